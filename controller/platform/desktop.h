@@ -1,0 +1,47 @@
+// The desktop seam: everything the portable logic asks of the windowing system.
+// The Win32 implementation lives in desktop_win.cpp; tests install a recording double.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Message-box flags and answers, with the system's own values so the Win32 side passes them through.
+namespace mb {
+constexpr unsigned kOk = 0x0;
+constexpr unsigned kYesNo = 0x4;
+constexpr unsigned kIconError = 0x10;
+constexpr unsigned kIconQuestion = 0x20;
+constexpr unsigned kIconWarning = 0x30;
+constexpr unsigned kIconInformation = 0x40;
+constexpr int kIdOk = 1;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+}  // namespace mb
+
+struct LocalTime {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// Tray icon states the status watcher can show.
+enum class TrayStatus { Main, Play, Pause, Stop };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // A message box without owner window; returns the button pressed (mb::kIdOk, kIdYes, ...).
+  virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+  // Hands a text of `lines` lines to the hot-info display (may be called from any thread).
+  virtual void DisplayHotInfo(const std::string& text, int lines) = 0;
+  virtual void SetTrayStatus(TrayStatus status) = 0;
+  // Starts a program or document the way the shell does; returns the shell's start code (> 32 is success).
+  virtual int StartProgram(const std::string& file, const std::string& folder) = 0;
+  virtual void Sleep(unsigned milliseconds) = 0;
+  virtual uint32_t TickCount() = 0;
+  virtual LocalTime Now() = 0;
+};
+
+// The desktop in use. Never null: the platform's own until a test or start-up installs another.
+Desktop& TheDesktop();
+// Installs `desktop` (not owned); null restores the platform's own.
+void SetDesktop(Desktop* desktop);

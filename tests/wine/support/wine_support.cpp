@@ -1,0 +1,122 @@
+#include "support/wine_support.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace wt {
+
+std::string OutDir() {
+  // The build passes the Unix path; Wine shows the Unix root as drive Z:.
+  std::string path = "Z:" + std::string(QUORLIN_OUT);
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  if (path.back() != '\\') path += '\\';
+  return path;
+}
+
+TempFolder::TempFolder() {
+  char base[MAX_PATH];
+  GetTempPathA(MAX_PATH, base);
+  static LONG counter = 0;
+  for (;;) {
+    std::ostringstream name;
+    name << base << "qltest_" << GetCurrentProcessId() << "_" << InterlockedIncrement(&counter) << "\\";
+    if (CreateDirectoryA(name.str().c_str(), nullptr)) {
+      path_ = name.str();
+      return;
+    }
+  }
+}
+
+static void RemoveTree(const std::string& dir) {
+  WIN32_FIND_DATAA found;
+  HANDLE h = FindFirstFileA((dir + "*").c_str(), &found);
+  if (h != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string full = dir + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(full + "\\");
+      } else {
+        SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(full.c_str());
+      }
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+  }
+  RemoveDirectoryA(dir.c_str());
+}
+
+TempFolder::~TempFolder() { RemoveTree(path_); }
+
+bool TempFolder::CopyIn(const std::string& source, const std::string& name) const {
+  std::string from = source.find(':') == std::string::npos ? OutDir() + source : source;
+  return CopyFileA(from.c_str(), (path_ + name).c_str(), FALSE) != 0;
+}
+
+std::string TempFolder::ReadFile(const std::string& name) const {
+  std::ifstream in(path_ + name, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool TempFolder::WriteFile(const std::string& name, const std::string& content) const {
+  std::ofstream out(path_ + name, std::ios::binary | std::ios::trunc);
+  out << content;
+  return static_cast<bool>(out);
+}
+
+bool TempFolder::Exists(const std::string& name) const {
+  return GetFileAttributesA((path_ + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+Process::~Process() {
+  Kill();
+  if (info_.hProcess) CloseHandle(info_.hProcess);
+  if (info_.hThread) CloseHandle(info_.hThread);
+}
+
+bool Process::Start(const std::string& exe, const std::string& args, const std::string& dir) {
+  std::string line = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  return CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        dir.empty() ? nullptr : dir.c_str(), &startup, &info_) != 0;
+}
+
+bool Process::WaitExit(DWORD milliseconds, DWORD* code) {
+  if (!info_.hProcess) return true;
+  if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+  if (code) GetExitCodeProcess(info_.hProcess, code);
+  return true;
+}
+
+bool Process::Running() const {
+  return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+void Process::Kill() {
+  if (Running()) {
+    TerminateProcess(info_.hProcess, 1);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start >= milliseconds) return false;
+    Sleep(20);
+  }
+}
+
+HWND WaitForWindow(const char* className, const char* title, DWORD milliseconds) {
+  HWND found = nullptr;
+  WaitFor([&] { return (found = FindWindowA(className, title)) != nullptr; }, milliseconds);
+  return found;
+}
+
+}  // namespace wt

@@ -1,0 +1,53 @@
+// Helpers for the integration tests: program folders, processes and windows under Wine.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace wt {
+
+// Folder of the built deliverables (out/win32), as a Windows path ending with a backslash.
+std::string OutDir();
+
+// A fresh, empty temporary folder (ending with a backslash), removed with its contents on destruction.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::string& Path() const { return path_; }
+  // Copies a file of OutDir() (or any full path) into the folder, under `name`.
+  bool CopyIn(const std::string& source, const std::string& name) const;
+  std::string ReadFile(const std::string& name) const;  // whole file, empty when missing
+  bool WriteFile(const std::string& name, const std::string& content) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// A started process; terminated (if still running) and closed on destruction.
+class Process {
+ public:
+  Process() = default;
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  // Starts `exe` with `args` (may be empty) in folder `dir`; true on success.
+  bool Start(const std::string& exe, const std::string& args, const std::string& dir);
+  // Waits for the exit; true when it ended within the time, with its exit code in `code`.
+  bool WaitExit(DWORD milliseconds, DWORD* code = nullptr);
+  bool Running() const;
+  void Kill();
+  DWORD Id() const { return info_.dwProcessId; }
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// Polls `condition` every 20 ms until it holds or `milliseconds` pass.
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds);
+// Waits for a top-level window of `className` (and `title` when given).
+HWND WaitForWindow(const char* className, const char* title, DWORD milliseconds);
+
+}  // namespace wt
