@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs Quorlin under Wine beside the substitute player, in a program folder of its own
+# (build/run/). Uses your display when DISPLAY is set, a private Xvfb otherwise.
+# Ends when Quorlin ends (tray menu "Close", or Ctrl+C here).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" win32 >/dev/null
+
+run="$root/build/run"
+mkdir -p "$run/Lang"
+cp "$root/out/win32/Quorlin.exe" "$run/"
+# The player is found by its window; "Run Winamp" starts Winamp.exe from WinAmpPath, which is
+# empty in a new settings file, so the program folder itself.
+cp "$root/out/win32/testplayer.exe" "$run/Winamp.exe"
+cp "$root/Lang/"*.lng "$run/Lang/"
+
+source "$root/scripts/wine-session.sh"
+trap wine_session_stop EXIT
+if [ -n "${DISPLAY:-}" ]; then wine_session_start display; else wine_session_start xvfb; fi
+
+cd "$run"
+wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+quorlin=$!
+cat <<MSG
+Quorlin is running (display $DISPLAY), with the substitute player beside it.
+  - Program folder: $run (Quorlin.ini is written there on first start; set Lang= for English).
+  - Left-click the Quorlin icon in the Wine taskbar to play/pause; right-click for the menu.
+  - Hotkeys: Windows key + Z/X/C/V/B (play, previous, pause, stop, next), arrows for volume/seek.
+  - Without a display of your own, look at it with: DISPLAY=$DISPLAY import -window root shot.png
+Close Quorlin from its tray menu ("Close"), or press Ctrl+C here.
+MSG
+wait "$quorlin" || true
