@@ -27,7 +27,8 @@ cat <<MSG
 Quorlin is running (display $DISPLAY), with the substitute player beside it.
   - Program folder: $run (Quorlin.ini is written there on first start; set Lang= for English).
   - Left-click the Quorlin icon in the Wine taskbar to play/pause; right-click for the menu.
-  - Hotkeys: Windows key + Z/X/C/V/B (play, previous, pause, stop, next), arrows for volume/seek.
+  - Hotkeys: Windows key + X/Z/C/V/B (play, previous, pause, stop, next), Up/Down volume,
+    Left/Right seek 5 s; a middle click opens the mini panel.
   - Without a display of your own, look at it with: DISPLAY=$DISPLAY import -window root shot.png
 Close Quorlin from its tray menu ("Close"), or press Ctrl+C here.
 MSG
