@@ -1,0 +1,28 @@
+// The action catalogue and its dispatcher. Actions are numbered 1 to 22; ExecAction takes the
+// index (number - 1) and a set: set 0 is the catalogue, set 1 the mouse hook's commands.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+struct TActionInfo {
+  int Number;
+  const char* Name;    // the catalogue's own name; users see the language file's texts
+  const char* HotKey;  // pressed together with a Windows key
+  int TimerNumber;     // TimerAction selecting it, 0 when the timers cannot run it
+  int TrayMenuItem;    // item of the tray menu's Actions submenu, 0 when none
+};
+
+constexpr int ActionCount = 22;
+extern const TActionInfo ActionCatalogue[ActionCount];
+
+// Runs one action on the calling thread and returns when it has finished.
+// Set 0: index 0..21 runs action index + 1, others show IncorrectActionBox.
+// Set 1: index 0 opens the hot button panel, others show IncorrectActionBox.
+// Any other set does nothing.
+void ExecAction(uint8_t index, uint8_t set);
+
+void IncorrectActionBox();
+
+// What (index 0, set 1) runs: the hot button panel, installed by the user interface at start-up.
+// Until one is installed that command does nothing.
+void SetHotButtonPanelOpener(std::function<void()> opener);

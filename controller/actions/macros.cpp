@@ -1,0 +1,137 @@
+#include "actions/macros.h"
+
+#include <cstdint>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "actions/actions.h"
+#include "platform/desktop.h"
+#include "player/player_link.h"
+#include "settings/settings.h"
+
+std::atomic<bool> MacroRunning{false};
+
+namespace {
+
+// Runs going on, over all threads: MacroRunning stays true until the last of them ends.
+std::mutex runsLock;
+int runs = 0;
+// A run going on on this thread: action 22 reached from its own lines does not start another.
+thread_local bool runningHere = false;
+
+class RunScope {
+ public:
+  RunScope() {
+    runningHere = true;
+    std::lock_guard<std::mutex> hold(runsLock);
+    ++runs;
+    MacroRunning = true;
+  }
+  ~RunScope() { End(); }
+  void End() {
+    if (!runningHere) return;
+    runningHere = false;
+    std::lock_guard<std::mutex> hold(runsLock);
+    if (--runs == 0) MacroRunning = false;
+  }
+};
+
+// Lenient number reading: blanks, an optional sign, then decimal digits or hexadecimal ones
+// after "$", "x" or "0x". A text that is wholly such a number gives its value; otherwise the
+// value of the digits read before the first stray character, without the sign.
+int32_t TextToIntLoose(const std::string& text) {
+  std::size_t i = 0, n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  unsigned base = 10;
+  if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+    base = 16;
+    ++i;
+  } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  uint32_t value = 0;
+  std::size_t digits = 0;
+  for (; i < n; ++i, ++digits) {
+    char c = text[i];
+    unsigned digit;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      break;
+    value = value * base + digit;
+  }
+  if (digits > 0 && i == n && negative) value = 0u - value;
+  return static_cast<int32_t>(value);
+}
+
+// Latin capitals and the code page 1251 Cyrillic capitals (0xC0..0xDF) made small.
+std::string LowerCaseText(std::string text) {
+  for (char& c : text) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
+  }
+  return text;
+}
+
+bool StartsWith(const std::string& line, const char* keyword) {
+  std::string word(keyword);
+  return LowerCaseText(line.substr(0, word.size())) == word;
+}
+
+// The line from a zero-based position to its end; empty past the end.
+std::string From(const std::string& line, std::size_t position) {
+  return position < line.size() ? line.substr(position) : std::string();
+}
+
+uint8_t ActionIndex(int32_t number) { return static_cast<uint8_t>(static_cast<uint32_t>(number) - 1u); }
+
+// Keyword, one separator character of any kind, then the argument.
+void RunLine(std::string line) {
+  if (line.empty() || line[0] == ';' || line[0] == '/') return;
+  if (StartsWith(line, "execaction")) ExecAction(ActionIndex(TextToIntLoose(From(line, 11))), 0);
+  if (StartsWith(line, "loopaction")) {
+    line = From(line, 11);
+    std::size_t blank = line.find(' ');
+    int32_t number = TextToIntLoose(blank == std::string::npos ? line : line.substr(blank + 1));
+    int32_t count = blank == std::string::npos ? 0 : TextToIntLoose(line.substr(0, blank));
+    for (int32_t i = 0; i < count; ++i) ExecAction(ActionIndex(number), 0);
+  }
+  if (StartsWith(line, "sleep")) {
+    // The system would take a negative pause as an unsigned count, -1 as "for ever": no pause.
+    int32_t pause = TextToIntLoose(From(line, 6));
+    if (pause > 0) TheDesktop().Sleep(static_cast<unsigned>(pause));
+  }
+  if (StartsWith(line, "gototrack")) PlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
+}
+
+}  // namespace
+
+void RunMacroFile() {
+  if (runningHere) return;
+  RunScope run;
+  std::ifstream file(ProgramFolder() + "Macros.txt", std::ios::binary);
+  if (!file.is_open()) {
+    run.End();
+    TLang lang = SnapshotLang();
+    TheDesktop().ShowMessageBox(lang.Errors.CannotFoundMacrosFile, lang.Other.Error, mb::kIconError);
+    return;
+  }
+  // Lines end at LF, with or without CR before it; Ctrl-Z ends the file.
+  std::string line;
+  while (std::getline(file, line)) {
+    std::size_t end = line.find('\x1A');
+    bool last = end != std::string::npos;
+    if (last) line.erase(end);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    RunLine(line);
+    if (last) break;
+  }
+}

@@ -1,0 +1,74 @@
+// The Win32 player port: window messages to the player's main window and reads of its memory.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "player/player_port.h"
+
+namespace {
+
+HWND AsHwnd(PlayerWindow window) { return reinterpret_cast<HWND>(window); }
+
+std::size_t PageSize() {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  return info.dwPageSize ? info.dwPageSize : 4096;
+}
+
+class ProcessMemory : public PlayerMemory {
+ public:
+  explicit ProcessMemory(HANDLE process) : process_(process) {}
+  ~ProcessMemory() override { CloseHandle(process_); }
+
+  // Reads page by page and keeps what was read before the first failing page. A read that
+  // touches an unmapped page fails whole under Wine (real Windows copies part of it), so a
+  // text that ends just before unmapped memory would otherwise be lost.
+  std::size_t Copy(uint32_t address, void* to, std::size_t size) override {
+    static const std::size_t page = PageSize();
+    std::size_t done = 0;
+    while (done < size) {
+      uintptr_t from = static_cast<uintptr_t>(address) + done;
+      std::size_t chunk = std::min(size - done, page - from % page);
+      SIZE_T read = 0;
+      BOOL ok = ReadProcessMemory(process_, reinterpret_cast<LPCVOID>(from),
+                                  static_cast<char*>(to) + done, chunk, &read);
+      if (!ok || read != chunk) break;
+      done += chunk;
+    }
+    return done;
+  }
+
+ private:
+  HANDLE process_;
+};
+
+class Win32PlayerPort : public PlayerPort {
+ public:
+  PlayerWindow FindPlayerWindow(const std::string& className) override {
+    return reinterpret_cast<PlayerWindow>(FindWindowA(className.c_str(), nullptr));
+  }
+
+  void SendCommand(PlayerWindow window, uint32_t command) override {
+    SendMessageA(AsHwnd(window), WM_COMMAND, command, 0);
+  }
+
+  int32_t SendQuery(PlayerWindow window, uint32_t code, int32_t argument) override {
+    return static_cast<int32_t>(
+        SendMessageA(AsHwnd(window), WM_USER, static_cast<WPARAM>(argument), static_cast<LPARAM>(code)));
+  }
+
+  std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) override {
+    DWORD processId = 0;
+    if (!GetWindowThreadProcessId(AsHwnd(window), &processId) || processId == 0) return nullptr;
+    HANDLE process = OpenProcess(PROCESS_VM_READ, FALSE, processId);
+    if (!process) return nullptr;
+    return std::make_unique<ProcessMemory>(process);
+  }
+};
+
+}  // namespace
+
+PlayerPort& PlatformPlayerPort() {
+  static Win32PlayerPort port;
+  return port;
+}

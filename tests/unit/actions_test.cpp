@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "actions/actions.h"
+#include "player_doubles.h"
+
+using namespace player_test;
+using Sent = std::vector<std::string>;
+
+namespace {
+
+class ActionsTest : public PlayerFixture {
+ protected:
+  void TearDown() override {
+    SetHotButtonPanelOpener(nullptr);
+    PlayerFixture::TearDown();
+  }
+  void ExpectIncorrectActionBox() {
+    ASSERT_EQ(1u, desktop.boxes.size());
+    EXPECT_EQ("Incorrect action number", desktop.boxes[0].text);
+    EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+    EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+  }
+};
+
+TEST_F(ActionsTest, EachCatalogueIndexRunsItsPlayerOperation) {
+  const std::pair<uint8_t, Sent> cases[] = {
+      {0, {"cmd 40045 @7"}},  {1, {"cmd 40044 @7"}},   {2, {"cmd 40046 @7"}},  {3, {"cmd 40047 @7"}},
+      {4, {"cmd 40048 @7"}},  {5, {"cmd 40001 @7"}},   {6, {"query 135 0 @7"}}, {7, {"cmd 40147 @7"}},
+      {8, {"cmd 40157 @7"}},  {9, {"cmd 40188 @7"}},   {10, {"cmd 40192 @7"}}, {11, {"cmd 40023 @7"}},
+      {12, {"cmd 40022 @7"}}, {13, {"cmd 40321 @7"}},  {14, {"cmd 40323 @7"}}, {15, {}},
+      {16, {"query 124 0 @7"}},
+      {17, {"cmd 40058 @7", "cmd 40058 @7", "cmd 40058 @7"}},
+      {18, {"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7"}},
+      {19, {"cmd 40148 @7"}}, {20, {"cmd 40144 @7"}},
+  };
+  for (const auto& c : cases) {
+    port.sent.clear();
+    desktop.starts.clear();
+    ExecAction(c.first, 0);
+    EXPECT_EQ(c.second, port.sent) << "index " << int(c.first);
+    EXPECT_EQ(c.first == 15 ? 1u : 0u, desktop.starts.size()) << "index " << int(c.first);
+  }
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(ActionsTest, IndexesOutsideTheCatalogueShowTheBoxAndRunNothing) {
+  for (uint8_t index : {22, 100, 255}) {
+    desktop.boxes.clear();
+    ExecAction(index, 0);
+    ExpectIncorrectActionBox();
+  }
+  EXPECT_TRUE(port.finds.empty());
+}
+
+TEST_F(ActionsTest, SetOneOpensTheHotButtonPanelOnlyForIndexZero) {
+  int opened = 0;
+  SetHotButtonPanelOpener([&] { ++opened; });
+  ExecAction(0, 1);
+  EXPECT_EQ(1, opened);
+  EXPECT_TRUE(desktop.boxes.empty());
+  ExecAction(1, 1);
+  EXPECT_EQ(1, opened);
+  ExpectIncorrectActionBox();
+  EXPECT_TRUE(port.finds.empty());
+}
+
+TEST_F(ActionsTest, OtherSetsDoNothing) {
+  int opened = 0;
+  SetHotButtonPanelOpener([&] { ++opened; });
+  for (uint8_t set : {2, 3, 255}) {
+    ExecAction(0, set);
+    ExecAction(30, set);
+  }
+  EXPECT_EQ(0, opened);
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_TRUE(port.finds.empty());
+  EXPECT_TRUE(desktop.starts.empty());
+}
+
+TEST_F(ActionsTest, PanelCommandWithoutAnOpenerDoesNothing) {
+  ExecAction(0, 1);
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_TRUE(port.finds.empty());
+}
+
+TEST_F(ActionsTest, ToggleActionsShowTheirStateOnlyWhenTheSettingAsks) {
+  ExecAction(11, 0);
+  ExecAction(12, 0);
+  EXPECT_EQ((Sent{"cmd 40023 @7", "cmd 40022 @7"}), port.sent);
+  EXPECT_TRUE(desktop.hotInfo.empty());
+
+  port.sent.clear();
+  Set([](TSettings& s) { s.ShowShuffleStatus = true; s.ShowRepeatStatus = true; });
+  ExecAction(11, 0);
+  ExecAction(12, 0);
+  EXPECT_EQ((Sent{"query 250 0 @7", "cmd 40023 @7", "query 251 0 @7", "cmd 40022 @7"}), port.sent);
+  ASSERT_EQ(2u, desktop.hotInfo.size());
+  EXPECT_EQ("Shuffle ON", desktop.hotInfo[0].first);
+  EXPECT_EQ("Repeat ON", desktop.hotInfo[1].first);
+}
+
+TEST_F(ActionsTest, RunWinampUsesTheFolderSetAtThatMoment) {
+  ExecAction(15, 0);
+  Set([](TSettings& s) { s.WinAmpPath = "E:\\Other\\"; });
+  ExecAction(15, 0);
+  ASSERT_EQ(2u, desktop.starts.size());
+  EXPECT_EQ("C:\\Program Files\\WinAmp\\Winamp.exe", desktop.starts[0].first);
+  EXPECT_EQ("E:\\Other\\Winamp.exe", desktop.starts[1].first);
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(ActionsTest, HotTrackInfoActionShowsTheTrack) {
+  port.Answer(124, 1);
+  port.answers[212] = [](int32_t) { return 0x100; };
+  port.memory[0x100] = std::string("Tune\0", 5);
+  ExecAction(16, 0);
+  ASSERT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_EQ("Tune\r\n00:00 - 00:00", desktop.hotInfo[0].first);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "actions/actions.h"
+#include "actions/macros.h"
+#include "player_doubles.h"
+
+using namespace player_test;
+using Sent = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the macro file of a fresh program folder.
+class MacroTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    static int counter = 0;
+    folder_ = fs::temp_directory_path() / ("ql_macros_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "_" + std::to_string(++counter));
+    fs::create_directories(folder_);
+    savedFolder_ = ProgramFolder();
+    SetProgramFolder(folder_.string() + static_cast<char>(fs::path::preferred_separator));
+  }
+  void TearDown() override {
+    SetProgramFolder(savedFolder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    PlayerFixture::TearDown();
+  }
+  void Write(const std::string& content) {
+    std::ofstream out(folder_ / "Macros.txt", std::ios::binary | std::ios::trunc);
+    out << content;
+  }
+  void Run(const std::string& content) {
+    Write(content);
+    RunMacroFile();
+  }
+
+ private:
+  fs::path folder_;
+  std::string savedFolder_;
+};
+
+Sent Times(int n, const std::string& message) { return Sent(n, message); }
+
+TEST_F(MacroTest, LineTable) {
+  struct {
+    const char* line;
+    Sent sent;
+    size_t boxes;
+    std::vector<unsigned> sleeps;
+  } cases[] = {
+      {"ExecAction 5", {"cmd 40048 @7"}, 0, {}},
+      {"execaction 5   ", {"cmd 40048 @7"}, 0, {}},
+      {"  execaction 5", {}, 0, {}},
+      {"execaction=5", {"cmd 40048 @7"}, 0, {}},
+      {"execaction5", {}, 1, {}},
+      {"execaction 0", {}, 1, {}},
+      {"execaction", {}, 1, {}},
+      {"execaction 23", {}, 1, {}},
+      {"execaction 257", {"cmd 40045 @7"}, 0, {}},
+      {"execaction $A", {"cmd 40188 @7"}, 0, {}},
+      {"execaction 4 stop it", {"cmd 40047 @7"}, 0, {}},
+      {"loopaction 3 18", Times(9, "cmd 40058 @7"), 0, {}},
+      {"LoopAction 2 4 times", Times(2, "cmd 40047 @7"), 0, {}},
+      {"loopaction 3", {}, 0, {}},
+      {"loopaction 0 4", {}, 0, {}},
+      {"loopaction -2 4", {}, 0, {}},
+      {"loopaction 2 0", {}, 2, {}},
+      {"sleep 1500", {}, 0, {1500}},
+      {"SLEEP 20 ms", {}, 0, {20}},
+      {"sleep abc", {}, 0, {}},
+      {"sleep -1", {}, 0, {}},
+      {"sleep", {}, 0, {}},
+      {"gototrack 3", {"query 121 2 @7"}, 0, {}},
+      {"gototrack 0", {"query 121 -1 @7"}, 0, {}},
+      {"gototrack", {"query 121 -1 @7"}, 0, {}},
+      {"/ comment execaction 4", {}, 0, {}},
+      {";comment", {}, 0, {}},
+      {"// execaction 4", {}, 0, {}},
+      {"play now", {}, 0, {}},
+      // The loopaction test shortens the line, and the later tests look at what is left.
+      {"loopaction sleep 100", {}, 0, {100}},
+  };
+  for (const auto& c : cases) {
+    port.sent.clear();
+    desktop.boxes.clear();
+    desktop.sleeps.clear();
+    Run(std::string(c.line) + "\r\n");
+    EXPECT_EQ(c.sent, port.sent) << c.line;
+    EXPECT_EQ(c.boxes, desktop.boxes.size()) << c.line;
+    EXPECT_EQ(c.sleeps, desktop.sleeps) << c.line;
+    for (const Box& box : desktop.boxes) EXPECT_EQ("Incorrect action number", box.text) << c.line;
+  }
+}
+
+TEST_F(MacroTest, RunsLinesInOrderWithAnyLineEnd) {
+  Run("; quiet stop\r\nloopaction 1 19\n\nsleep 2000\r\nexecaction 4\ngototrack 1");
+  EXPECT_EQ((Sent{"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7", "cmd 40047 @7", "query 121 0 @7"}), port.sent);
+  EXPECT_EQ(std::vector<unsigned>{2000}, desktop.sleeps);
+}
+
+TEST_F(MacroTest, CtrlZEndsTheFile) {
+  Run("execaction 4\r\nexecaction 3\x1A\r\nexecaction 5\r\n");
+  EXPECT_EQ((Sent{"cmd 40047 @7", "cmd 40046 @7"}), port.sent);
+  port.sent.clear();
+  Run("execaction 4\r\n\x1A" "execaction 5\r\n");
+  EXPECT_EQ((Sent{"cmd 40047 @7"}), port.sent);
+}
+
+TEST_F(MacroTest, MissingFileShowsTheErrorAfterClearingTheFlag) {
+  bool runningAtBox = true;
+  struct FlagDesktop : DesktopDouble {
+    bool* seen;
+    int ShowMessageBox(const std::string& t, const std::string& c, unsigned f) override {
+      *seen = MacroRunning;
+      return DesktopDouble::ShowMessageBox(t, c, f);
+    }
+  } flagDesktop;
+  flagDesktop.seen = &runningAtBox;
+  SetDesktop(&flagDesktop);
+  RunMacroFile();
+  ASSERT_EQ(1u, flagDesktop.boxes.size());
+  EXPECT_EQ("Cannot found macros file", flagDesktop.boxes[0].text);
+  EXPECT_EQ("Error !!!", flagDesktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconError, flagDesktop.boxes[0].flags);
+  EXPECT_FALSE(runningAtBox);
+  EXPECT_FALSE(MacroRunning);
+  EXPECT_TRUE(port.finds.empty());
+}
+
+TEST_F(MacroTest, FlagIsSetDuringTheRunAndHidesHotInfo) {
+  std::vector<bool> flagAtCommand;
+  port.onCommand = [&](uint32_t) { flagAtCommand.push_back(MacroRunning); };
+  Set([](TSettings& s) { s.ShowShuffleStatus = true; s.ShowPrevNextTrackInfo = true; });
+  port.Answer(124, 1);
+  Run("execaction 12\nexecaction 5\nexecaction 17\n");
+  EXPECT_EQ((std::vector<bool>{true, true}), flagAtCommand);
+  EXPECT_TRUE(desktop.hotInfo.empty());
+  EXPECT_FALSE(MacroRunning);
+
+  ExecAction(11, 0);
+  ASSERT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_EQ("Shuffle ON", desktop.hotInfo[0].first);
+}
+
+TEST_F(MacroTest, ActionTwentyTwoRunsTheFileButAMacroDoesNotStartItselfAgain) {
+  Write("execaction 22\nloopaction 3 22\nexecaction 4\n");
+  ExecAction(21, 0);
+  EXPECT_EQ((Sent{"cmd 40047 @7"}), port.sent);
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_FALSE(MacroRunning);
+
+  ExecAction(21, 0);
+  EXPECT_EQ(2u, port.sent.size());
+}
+
+TEST_F(MacroTest, OverlappingRunsOnTwoThreadsKeepTheFlagUntilTheLastEnds) {
+  Write("sleep 50\nexecaction 4\n");
+  std::mutex m;
+  std::condition_variable changed;
+  bool workerSleeping = false, release = false;
+  std::thread::id worker;
+  desktop.onSleep = [&](unsigned) {
+    std::unique_lock<std::mutex> hold(m);
+    if (std::this_thread::get_id() != worker) return;
+    workerSleeping = true;
+    changed.notify_all();
+    changed.wait(hold, [&] { return release; });
+  };
+  std::thread t;
+  {
+    std::lock_guard<std::mutex> hold(m);
+    t = std::thread([] { RunMacroFile(); });
+    worker = t.get_id();
+  }
+  {
+    std::unique_lock<std::mutex> hold(m);
+    changed.wait(hold, [&] { return workerSleeping; });
+  }
+  RunMacroFile();  // runs whole beside the sleeping worker
+  EXPECT_EQ(1u, port.Commands(40047).size());
+  EXPECT_TRUE(MacroRunning);
+  {
+    std::lock_guard<std::mutex> hold(m);
+    release = true;
+    changed.notify_all();
+  }
+  t.join();
+  EXPECT_EQ(2u, port.Commands(40047).size());
+  EXPECT_FALSE(MacroRunning);
+}
+
+}  // namespace

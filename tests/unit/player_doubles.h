@@ -1,0 +1,165 @@
+// Test doubles for the player link: a player port that records every message and a desktop
+// that records boxes, hot info, starts and pauses; a fixture that installs both.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "actions/macros.h"
+#include "platform/desktop.h"
+#include "player/player_port.h"
+#include "settings/settings.h"
+
+namespace player_test {
+
+constexpr PlayerWindow kWindow = 7;
+constexpr const char* kClass = "Winamp v1.x";
+
+// Messages are logged as "cmd 40058 @7" and "query 121 -1 @7".
+class PortDouble : public PlayerPort {
+ public:
+  std::map<std::string, PlayerWindow> windows{{kClass, kWindow}};
+  std::map<uint32_t, std::function<int32_t(int32_t)>> answers;  // by query code; default 0
+  bool memoryOpens = true;
+  std::map<uint32_t, std::string> memory;  // readable regions: start address -> bytes
+  std::function<void(uint32_t)> onCommand;
+
+  std::vector<std::string> finds;     // class names looked up
+  std::vector<std::string> sent;      // commands and queries in order
+  std::vector<std::string> reads;     // "open @7", "copy 4096 8192" (address, size asked)
+
+  void Answer(uint32_t code, int32_t value) {
+    answers[code] = [value](int32_t) { return value; };
+  }
+
+  PlayerWindow FindPlayerWindow(const std::string& className) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    finds.push_back(className);
+    auto it = windows.find(className);
+    return it == windows.end() ? 0 : it->second;
+  }
+  void SendCommand(PlayerWindow window, uint32_t command) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      sent.push_back("cmd " + std::to_string(command) + " @" + std::to_string(window));
+    }
+    if (onCommand) onCommand(command);
+  }
+  int32_t SendQuery(PlayerWindow window, uint32_t code, int32_t argument) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    sent.push_back("query " + std::to_string(code) + " " + std::to_string(argument) + " @" +
+                   std::to_string(window));
+    auto it = answers.find(code);
+    return it == answers.end() ? 0 : it->second(argument);
+  }
+  std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    reads.push_back("open @" + std::to_string(window));
+    if (!memoryOpens) return nullptr;
+    return std::make_unique<Memory>(*this);
+  }
+
+  std::vector<std::string> Commands(uint32_t id) const {
+    std::vector<std::string> found;
+    for (const std::string& s : sent)
+      if (s.rfind("cmd " + std::to_string(id) + " ", 0) == 0) found.push_back(s);
+    return found;
+  }
+
+ private:
+  class Memory : public PlayerMemory {
+   public:
+    explicit Memory(PortDouble& port) : port_(port) {}
+    std::size_t Copy(uint32_t address, void* to, std::size_t size) override {
+      port_.reads.push_back("copy " + std::to_string(address) + " " + std::to_string(size));
+      for (const auto& region : port_.memory) {
+        if (address < region.first || address >= region.first + region.second.size()) continue;
+        std::size_t offset = address - region.first;
+        std::size_t count = std::min(size, region.second.size() - offset);
+        std::memcpy(to, region.second.data() + offset, count);
+        return count;
+      }
+      return 0;
+    }
+
+   private:
+    PortDouble& port_;
+  };
+  std::mutex lock_;
+};
+
+struct Box {
+  std::string text, caption;
+  unsigned flags;
+};
+
+class DesktopDouble : public Desktop {
+ public:
+  int startCode = 33;
+  std::function<void()> onStart;
+  std::function<void(unsigned)> onSleep;
+
+  std::vector<Box> boxes;
+  std::vector<std::pair<std::string, int>> hotInfo;
+  std::vector<std::pair<std::string, std::string>> starts;  // file, working folder
+  std::vector<unsigned> sleeps;
+
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    boxes.push_back({text, caption, flags});
+    return mb::kIdOk;
+  }
+  void DisplayHotInfo(const std::string& text, int lines) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    hotInfo.emplace_back(text, lines);
+  }
+  void SetTrayStatus(TrayStatus) override {}
+  int StartProgram(const std::string& file, const std::string& folder) override {
+    starts.emplace_back(file, folder);
+    if (onStart) onStart();
+    return startCode;
+  }
+  void Sleep(unsigned milliseconds) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      sleeps.push_back(milliseconds);
+    }
+    if (onSleep) onSleep(milliseconds);
+  }
+  uint32_t TickCount() override { return 0; }
+  LocalTime Now() override { return {}; }
+
+ private:
+  std::mutex lock_;
+};
+
+// Installs the doubles and known settings: a player window present, every info option off,
+// the built-in language texts.
+class PlayerFixture : public ::testing::Test {
+ protected:
+  PortDouble port;
+  DesktopDouble desktop;
+
+  void SetUp() override {
+    SetPlayerPort(&port);
+    SetDesktop(&desktop);
+    UpdateSettings([](TSettings& s) { s = TSettings(); s.WinampHdr = kClass; s.WinAmpPath = "C:\\Program Files\\WinAmp\\"; });
+    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+    LangTexts = TLang();
+  }
+  void TearDown() override {
+    SetPlayerPort(nullptr);
+    SetDesktop(nullptr);
+    MacroRunning = false;
+  }
+  void NoPlayer() { port.windows.clear(); }
+  void Set(const std::function<void(TSettings&)>& change) { UpdateSettings(change); }
+};
+
+}  // namespace player_test

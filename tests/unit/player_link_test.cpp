@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include "player/player_link.h"
+#include "player_doubles.h"
+
+using namespace player_test;
+using Sent = std::vector<std::string>;
+
+namespace {
+
+struct CommandCase {
+  const char* name;
+  std::function<void(TMyWinAmpClass&)> run;
+  Sent sent;
+};
+
+const CommandCase kCommands[] = {
+    {"PrevTrack", [](TMyWinAmpClass& p) { p.PrevTrack(); }, {"cmd 40044 @7"}},
+    {"PauseTrack", [](TMyWinAmpClass& p) { p.PauseTrack(); }, {"cmd 40046 @7"}},
+    {"StopTrack", [](TMyWinAmpClass& p) { p.StopTrack(); }, {"cmd 40047 @7"}},
+    {"NextTrack", [](TMyWinAmpClass& p) { p.NextTrack(); }, {"cmd 40048 @7"}},
+    {"CloseWinamp", [](TMyWinAmpClass& p) { p.CloseWinamp(); }, {"cmd 40001 @7"}},
+    {"RestartWinamp", [](TMyWinAmpClass& p) { p.RestartWinamp(); }, {"query 135 0 @7"}},
+    {"FadeOutAndStopTrack", [](TMyWinAmpClass& p) { p.FadeOutAndStopTrack(); }, {"cmd 40147 @7"}},
+    {"StopAfterTrack", [](TMyWinAmpClass& p) { p.StopAfterTrack(); }, {"cmd 40157 @7"}},
+    {"ShowWinampTrackInfo", [](TMyWinAmpClass& p) { p.ShowWinampTrackInfo(); }, {"cmd 40188 @7"}},
+    {"RunPlugin", [](TMyWinAmpClass& p) { p.RunPlugin(); }, {"cmd 40192 @7"}},
+    {"ToggleShuffleQuiet", [](TMyWinAmpClass& p) { p.ToggleShuffle(false); }, {"cmd 40023 @7"}},
+    {"ToggleRepeatQuiet", [](TMyWinAmpClass& p) { p.ToggleRepeat(false); }, {"cmd 40022 @7"}},
+    {"ToggleShuffleWithStatus", [](TMyWinAmpClass& p) { p.ToggleShuffle(true); }, {"query 250 0 @7", "cmd 40023 @7"}},
+    {"ToggleRepeatWithStatus", [](TMyWinAmpClass& p) { p.ToggleRepeat(true); }, {"query 251 0 @7", "cmd 40022 @7"}},
+    {"AddToBookMark", [](TMyWinAmpClass& p) { p.AddToBookMark(); }, {"cmd 40321 @7"}},
+    {"PlayCD", [](TMyWinAmpClass& p) { p.PlayCD(); }, {"cmd 40323 @7"}},
+    {"VolUp", [](TMyWinAmpClass& p) { p.VolUp(); }, {"cmd 40058 @7", "cmd 40058 @7", "cmd 40058 @7"}},
+    {"VolDown", [](TMyWinAmpClass& p) { p.VolDown(); }, {"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7"}},
+    {"Fwd5Sec", [](TMyWinAmpClass& p) { p.Fwd5Sec(); }, {"cmd 40148 @7"}},
+    {"Rew5Sec", [](TMyWinAmpClass& p) { p.Rew5Sec(); }, {"cmd 40144 @7"}},
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerCommand : public PlayerFixture, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(PlayerCommand, SendsItsMessagesToTheOneWindowItLocated) {
+  GetParam().run(PlayerLink);
+  EXPECT_EQ(GetParam().sent, port.sent);
+  EXPECT_EQ(std::vector<std::string>{kClass}, port.finds);
+  EXPECT_EQ(kWindow, PlayerLink.PlayerWnd.load());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_P(PlayerCommand, WithoutPlayerShowsTheWarningOnceAndSendsNothing) {
+  NoPlayer();
+  GetParam().run(PlayerLink);
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(0u, PlayerLink.PlayerWnd.load());
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
+  EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerCommand, ::testing::ValuesIn(kCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PlayerLinkTest : public PlayerFixture {};
+
+TEST_F(PlayerLinkTest, QueriesWithoutPlayerGiveFixedAnswersAndShowNothing) {
+  NoPlayer();
+  EXPECT_EQ(31337, PlayerLink.GetStatus());
+  EXPECT_EQ(0, PlayerLink.GetListLength());
+  EXPECT_EQ(0, PlayerLink.GetListPos());
+  EXPECT_EQ("", PlayerLink.GetVersionText());
+  EXPECT_EQ(0, PlayerLink.IsRepeatOn());
+  EXPECT_EQ(0, PlayerLink.IsShuffleOn());
+  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+  PlayerLink.SetListPos(3);
+  PlayerLink.SavePlaylist();
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(port.reads.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(PlayerLinkTest, QueriesPassThePlayersAnswerOn) {
+  port.Answer(104, 3);
+  port.Answer(124, 12);
+  port.Answer(125, 4);
+  port.Answer(250, 0x100);
+  port.Answer(251, 1);
+  EXPECT_EQ(3, PlayerLink.GetStatus());
+  EXPECT_EQ(12, PlayerLink.GetListLength());
+  EXPECT_EQ(4, PlayerLink.GetListPos());
+  EXPECT_EQ(0x100, PlayerLink.IsShuffleOn());
+  EXPECT_EQ(1, PlayerLink.IsRepeatOn());
+  EXPECT_EQ((Sent{"query 104 0 @7", "query 124 0 @7", "query 125 0 @7", "query 250 0 @7", "query 251 0 @7"}),
+            port.sent);
+}
+
+TEST_F(PlayerLinkTest, SetListPosSendsTheZeroBasedIndexAndSavePlaylistAsksForTheFile) {
+  PlayerLink.SetListPos(1);
+  PlayerLink.SetListPos(0);
+  PlayerLink.SetListPos(7);
+  PlayerLink.SavePlaylist();
+  EXPECT_EQ((Sent{"query 121 0 @7", "query 121 -1 @7", "query 121 6 @7", "query 120 0 @7"}), port.sent);
+}
+
+TEST_F(PlayerLinkTest, VersionTextIsTheFirstHexDigitAFullStopAndTheRest) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0x2091, "2.091"}, {0, "0."}, {5, "5."}, {0x5012, "5.012"}, {0xABCDEF, "A.BCDEF"}, {-1, "F.FFFFFFF"}};
+  for (const auto& c : cases) {
+    port.Answer(0, c.first);
+    EXPECT_EQ(c.second, PlayerLink.GetVersionText()) << c.first;
+  }
+  EXPECT_EQ("query 0 0 @7", port.sent.front());
+}
+
+TEST_F(PlayerLinkTest, VolumeIsTheByteAtItsFixedAddressAsARoundedPercentage) {
+  const std::pair<unsigned char, int32_t> cases[] = {{0, 0}, {1, 0}, {2, 1}, {128, 50}, {127, 50}, {254, 100}, {255, 100}};
+  for (const auto& c : cases) {
+    port.memory[0x449E60] = std::string(1, static_cast<char>(c.first));
+    EXPECT_EQ(c.second, PlayerLink.GetVolumePercent()) << int(c.first);
+  }
+  EXPECT_EQ("open @7", port.reads[0]);
+  EXPECT_EQ("copy " + std::to_string(0x449E60) + " 1", port.reads[1]);
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(PlayerLinkTest, VolumeIsZeroWhenTheProcessCannotBeOpenedOrRead) {
+  port.memory[0x449E60] = std::string(1, '\xFF');
+  port.memoryOpens = false;
+  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+  port.memoryOpens = true;
+  port.memory.clear();
+  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+}
+
+TEST_F(PlayerLinkTest, TheNextOperationLooksForAChangedWindowClass) {
+  port.windows["Other Player"] = 9;
+  PlayerLink.StopTrack();
+  Set([](TSettings& s) { s.WinampHdr = "Other Player"; });
+  PlayerLink.StopTrack();
+  EXPECT_EQ((std::vector<std::string>{kClass, "Other Player"}), port.finds);
+  EXPECT_EQ((Sent{"cmd 40047 @7", "cmd 40047 @9"}), port.sent);
+}
+
+// A player with a playlist of 10 entries, entry 4 current, its title and file name in memory.
+class TrackInfoTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    port.Answer(124, 10);
+    port.Answer(125, 4);
+    Times(83400, 225);
+    port.answers[212] = [](int32_t i) { return i == 4 ? 0x1000 : 0; };
+    port.answers[211] = [](int32_t i) { return i == 4 ? 0x8000 : 0; };
+    port.memory[0x1000] = std::string("Some Song\0garbage", 17);
+    port.memory[0x8000] = std::string("C:\\Music\\song.mp3\0", 18);
+  }
+  void Times(int32_t positionMs, int32_t lengthSeconds) {
+    port.answers[105] = [=](int32_t which) { return which == 0 ? positionMs : lengthSeconds; };
+  }
+  std::string title = "old title", file = "old file", info = "old info";
+  void Read() { PlayerLink.ReadTrackInfo(title, file, info); }
+};
+
+TEST_F(TrackInfoTest, ReadsTitleFileNameAndTimesOfTheCurrentEntry) {
+  Read();
+  EXPECT_EQ("Some Song", title);
+  EXPECT_EQ("C:\\Music\\song.mp3", file);
+  EXPECT_EQ("Some Song\r\n01:23 - 03:45", info);
+  EXPECT_EQ((Sent{"query 124 0 @7", "query 125 0 @7", "query 105 0 @7", "query 105 1 @7", "query 212 4 @7",
+                  "query 211 4 @7"}),
+            port.sent);
+  EXPECT_EQ((Sent{"open @7", "copy 4096 8192", "copy 32768 8192"}), port.reads);
+}
+
+TEST_F(TrackInfoTest, WithoutPlayerOrWithAnEmptyPlaylistOnlyTheInfoIsEmptied) {
+  for (int32_t length : {0, -1}) {
+    port.Answer(124, length);
+    title = "old title", file = "old file", info = "old info";
+    Read();
+    EXPECT_EQ("old title", title);
+    EXPECT_EQ("old file", file);
+    EXPECT_EQ("", info);
+  }
+  EXPECT_TRUE(port.reads.empty());
+  NoPlayer();
+  info = "old info";
+  Read();
+  EXPECT_EQ("old title", title);
+  EXPECT_EQ("", info);
+}
+
+TEST_F(TrackInfoTest, TimeTextTable) {
+  struct {
+    int32_t positionMs, lengthSeconds;
+    const char* times;
+  } cases[] = {
+      {59999, 60, "00:59 - 01:00"},  {-1, 225, "00:00 - 03:45"},   {0, 0, "00:00 - 00:00"},
+      {7503000, 7503, "125:03 - 125:03"}, {83400, -1, "01:23 - --:--"},
+  };
+  for (const auto& c : cases) {
+    Times(c.positionMs, c.lengthSeconds);
+    Read();
+    EXPECT_EQ(std::string("Some Song\r\n") + c.times, info) << c.positionMs << " " << c.lengthSeconds;
+  }
+}
+
+TEST_F(TrackInfoTest, NeitherPositionNorLengthLeavesTheInfoAsPassed) {
+  Times(-1, -1);
+  Read();
+  EXPECT_EQ("Some Song", title);
+  EXPECT_EQ("old info", info);
+}
+
+TEST_F(TrackInfoTest, TextsEndAtTheTerminatorOrAfter8192BytesAndAFailedCopyIsEmpty) {
+  std::string filler(9000, 'a');
+  struct {
+    const char* name;
+    std::string region;  // at 0x1000
+    std::string title;
+  } cases[] = {
+      {"terminator at the last byte", std::string(8191, 'b') + '\0' + "cc", std::string(8191, 'b')},
+      {"no terminator in 8192 bytes", filler, std::string(8192, 'a')},
+      {"region ends before 8192 bytes without terminator", "short", "short"},
+      {"region ends right after the terminator", std::string("end\0", 4), "end"},
+      {"empty text", std::string(1, '\0'), ""},
+  };
+  for (const auto& c : cases) {
+    port.memory[0x1000] = c.region;
+    Read();
+    EXPECT_EQ(c.title, title) << c.name;
+  }
+  port.memory.erase(0x1000);
+  Read();
+  EXPECT_EQ("", title);
+  EXPECT_EQ("C:\\Music\\song.mp3", file);
+  EXPECT_EQ("\r\n01:23 - 03:45", info);
+  for (const std::string& read : port.reads)
+    if (read.rfind("copy", 0) == 0) {
+      EXPECT_EQ(" 8192", read.substr(read.rfind(' ')));
+    }
+}
+
+TEST_F(TrackInfoTest, AProcessThatCannotBeOpenedGivesEmptyTexts) {
+  port.memoryOpens = false;
+  Read();
+  EXPECT_EQ("", title);
+  EXPECT_EQ("", file);
+  EXPECT_EQ("\r\n01:23 - 03:45", info);
+}
+
+TEST_F(TrackInfoTest, HotTrackInfoShowsTwoLinesOrTheErrorBox) {
+  PlayerLink.ShowHotTrackInfo();
+  ASSERT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
+  EXPECT_EQ(2, desktop.hotInfo[0].second);
+  EXPECT_EQ(1u, port.finds.size());
+
+  port.Answer(124, 0);
+  PlayerLink.ShowHotTrackInfo();
+  EXPECT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_TRUE(desktop.boxes.empty());
+
+  NoPlayer();
+  PlayerLink.ShowHotTrackInfo();
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
+  EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconError, desktop.boxes[0].flags);
+}
+
+TEST_F(TrackInfoTest, InformationAfterPlayPreviousAndNextFollowsTheSettings) {
+  struct {
+    bool onPlay, prevNext;
+    size_t afterPlay, afterPrev, afterNext;
+  } cases[] = {
+      {false, false, 0, 0, 0},
+      {true, false, 1, 0, 0},
+      {false, true, 0, 1, 1},
+      {true, true, 1, 0, 0},  // the watcher shows the new title then
+  };
+  for (const auto& c : cases) {
+    Set([&](TSettings& s) { s.ShowInfoOnPlay = c.onPlay; s.ShowPrevNextTrackInfo = c.prevNext; });
+    SCOPED_TRACE(std::to_string(c.onPlay) + std::to_string(c.prevNext));
+    desktop.hotInfo.clear();
+    PlayerLink.PlayTrack();
+    EXPECT_EQ(c.afterPlay, desktop.hotInfo.size());
+    desktop.hotInfo.clear();
+    PlayerLink.PrevTrack();
+    EXPECT_EQ(c.afterPrev, desktop.hotInfo.size());
+    desktop.hotInfo.clear();
+    port.sent.clear();
+    port.finds.clear();
+    PlayerLink.NextTrack();
+    EXPECT_EQ(c.afterNext, desktop.hotInfo.size());
+    EXPECT_EQ("cmd 40048 @7", port.sent.front());
+    EXPECT_EQ(1u, port.finds.size());
+  }
+  Set([](TSettings& s) { s.ShowInfoOnPlay = true; });
+  desktop.hotInfo.clear();
+  PlayerLink.PlayTrack();
+  ASSERT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
+  EXPECT_EQ(2, desktop.hotInfo[0].second);
+}
+
+TEST_F(PlayerLinkTest, ToggleStatusNamesTheStateTheToggleWillSet) {
+  struct {
+    bool shuffle;
+    int32_t answer;
+    const char* text;
+  } cases[] = {
+      {true, 0, "Shuffle ON"}, {true, 1, "Shuffle OFF"}, {true, 0x100, "Shuffle ON"},
+      {false, 0, "Repeat ON"}, {false, 1, "Repeat OFF"}, {false, 0x7FFFFF00, "Repeat ON"},
+  };
+  for (const auto& c : cases) {
+    port.Answer(c.shuffle ? 250 : 251, c.answer);
+    desktop.hotInfo.clear();
+    c.shuffle ? PlayerLink.ToggleShuffle(true) : PlayerLink.ToggleRepeat(true);
+    ASSERT_EQ(1u, desktop.hotInfo.size()) << c.text;
+    EXPECT_EQ(c.text, desktop.hotInfo[0].first);
+    EXPECT_EQ(1, desktop.hotInfo[0].second);
+  }
+}
+
+TEST_F(TrackInfoTest, NothingIsShownWhileAMacroRuns) {
+  Set([](TSettings& s) { s.ShowInfoOnPlay = true; s.ShowPrevNextTrackInfo = true; });
+  MacroRunning = true;
+  PlayerLink.PlayTrack();
+  PlayerLink.ShowHotTrackInfo();
+  PlayerLink.ToggleShuffle(true);
+  PlayerLink.ToggleRepeat(true);
+  EXPECT_TRUE(desktop.hotInfo.empty());
+  EXPECT_EQ(2u, port.Commands(40045).size() + port.Commands(40023).size());
+}
+
+TEST_F(PlayerLinkTest, RunWinampJoinsFolderAndFileAndPassesTheFolderPart) {
+  struct {
+    const char* path;
+    const char* file;
+    const char* folder;
+  } cases[] = {
+      {"C:\\Program Files\\WinAmp\\", "C:\\Program Files\\WinAmp\\Winamp.exe", "C:\\Program Files\\WinAmp\\"},
+      {"C:\\Apps\\Player", "C:\\Apps\\PlayerWinamp.exe", "C:\\Apps\\"},
+      {"", "Winamp.exe", ""},
+  };
+  for (const auto& c : cases) {
+    desktop.starts.clear();
+    PlayerLink.RunWinamp(c.path);
+    ASSERT_EQ(1u, desktop.starts.size());
+    EXPECT_EQ(c.file, desktop.starts[0].first);
+    EXPECT_EQ(c.folder, desktop.starts[0].second);
+  }
+  EXPECT_TRUE(port.finds.empty());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "Out of Memory or Resourches."},
+      {2, "File not found."},
+      {3, "Path not found."},
+      {11, "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
+      {30, "The DDE transaction could not be completed because other DDE transactions were being processed."},
+      {32, "The specified dynamic-link library was not found."},
+      {1, nullptr}, {4, nullptr}, {12, nullptr}, {25, nullptr}, {33, nullptr}, {42, nullptr},
+  };
+  for (const auto& c : cases) {
+    desktop.boxes.clear();
+    desktop.startCode = c.first;
+    PlayerLink.RunWinamp("C:\\Apps\\");
+    if (!c.second) {
+      EXPECT_TRUE(desktop.boxes.empty()) << c.first;
+      continue;
+    }
+    ASSERT_EQ(1u, desktop.boxes.size()) << c.first;
+    EXPECT_EQ(c.second, desktop.boxes[0].text);
+    EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+    EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+  }
+}
+
+TEST_F(PlayerLinkTest, PlayWithoutPlayerStartsItAndPlaysOnceItsWindowAppears) {
+  NoPlayer();
+  Set([](TSettings& s) { s.WinAmpPath = "D:\\Player\\"; });
+  int polls = 0;
+  desktop.onSleep = [&](unsigned) {
+    if (++polls == 3) port.windows[kClass] = 12;
+  };
+  PlayerLink.PlayTrack();
+  ASSERT_EQ(1u, desktop.starts.size());
+  EXPECT_EQ("D:\\Player\\Winamp.exe", desktop.starts[0].first);
+  EXPECT_EQ((Sent{"cmd 40045 @12"}), port.sent);
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(PlayerLinkTest, PlayWithoutPlayerGivesUpAfterAFailedStartWithOneMessage) {
+  NoPlayer();
+  desktop.startCode = 2;
+  PlayerLink.PlayTrack();
+  EXPECT_EQ(1u, desktop.starts.size());
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("File not found.", desktop.boxes[0].text);
+  EXPECT_TRUE(desktop.sleeps.empty());
+
+  desktop.boxes.clear();
+  desktop.startCode = 4;  // a failure without a text
+  PlayerLink.PlayTrack();
+  EXPECT_EQ(2u, desktop.starts.size());
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(PlayerLinkTest, PlayWithoutPlayerGivesUpWhenNoWindowAppearsInTime) {
+  NoPlayer();
+  PlayerLink.PlayTrack();
+  EXPECT_EQ(1u, desktop.starts.size());
+  EXPECT_TRUE(port.sent.empty());
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
+  unsigned waited = 0;
+  for (unsigned ms : desktop.sleeps) waited += ms;
+  EXPECT_GE(waited, 5000u);
+  EXPECT_LE(waited, 30000u);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The player link over the real Win32 port, against the substitute player in another process.
+#include <windows.h>
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "player/player_link.h"
+#include "settings/settings.h"
+#include "support/wine_support.h"
+
+namespace {
+
+const char* const kPlayerClass = "Winamp v1.x";
+
+std::string TestPlayerExe() { return wt::OutDir() + "testplayer.exe"; }
+
+// Records message boxes instead of showing them; everything else is the real desktop's.
+class BoxRecorder : public Desktop {
+ public:
+  explicit BoxRecorder(Desktop& real) : real_(real) {}
+  std::vector<std::string> boxes;
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    std::ostringstream box;
+    box << text << " | " << caption << " | " << flags;
+    boxes.push_back(box.str());
+    return mb::kIdOk;
+  }
+  void DisplayHotInfo(const std::string&, int) override {}
+  void SetTrayStatus(TrayStatus) override {}
+  int StartProgram(const std::string& file, const std::string& folder) override {
+    return real_.StartProgram(file, folder);
+  }
+  void Sleep(unsigned ms) override { real_.Sleep(ms); }
+  uint32_t TickCount() override { return real_.TickCount(); }
+  LocalTime Now() override { return real_.Now(); }
+
+ private:
+  Desktop& real_;
+};
+
+DWORD ProcessOf(HWND window) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  return id;
+}
+
+// Ends every process that owns a player window, whoever started it (the shell, a restart).
+void EndAllPlayers() {
+  for (int i = 0; i < 20; ++i) {
+    HWND window = FindWindowA(kPlayerClass, nullptr);
+    if (!window) return;
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, ProcessOf(window));
+    if (process) {
+      TerminateProcess(process, 1);
+      WaitForSingleObject(process, 5000);
+      CloseHandle(process);
+    }
+    wt::WaitFor([&] { return !IsWindow(window); }, 5000);
+  }
+}
+
+std::string ImagePath(HWND window) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ProcessOf(window));
+  if (!process) return std::string();
+  char path[MAX_PATH] = "";
+  GetModuleFileNameExA(process, nullptr, path, MAX_PATH);
+  CloseHandle(process);
+  return path;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+size_t LinesContaining(const std::string& text, const std::string& part) {
+  std::istringstream lines(text);
+  size_t count = 0;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(part) != std::string::npos) ++count;
+  return count;
+}
+
+struct M3uEntry {
+  std::string title, file;
+};
+
+// "#EXTINF:<seconds>,<title>" followed by the file name line.
+std::vector<M3uEntry> ParseM3u(const std::string& text) {
+  std::vector<M3uEntry> entries;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("#EXTINF", 0) != 0) continue;
+    std::string file;
+    std::getline(lines, file);
+    if (!file.empty() && file.back() == '\r') file.pop_back();
+    entries.push_back({line.substr(line.find(',') + 1), file});
+  }
+  return entries;
+}
+
+class PlayerPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (GetFileAttributesA(TestPlayerExe().c_str()) == INVALID_FILE_ATTRIBUTES)
+      GTEST_SKIP() << "the substitute player " << TestPlayerExe() << " is not built yet";
+    EndAllPlayers();
+    SetDesktop(&recorder);
+    UpdateSettings([&](TSettings& s) {
+      s = TSettings();
+      s.WinampHdr = kPlayerClass;
+      s.WinAmpPath = folder.Path();
+    });
+  }
+  void TearDown() override {
+    SetDesktop(nullptr);
+    EndAllPlayers();
+  }
+
+  // Starts the substitute player as Winamp.exe in the test folder, journal beside it.
+  HWND StartPlayer() {
+    if (!folder.CopyIn(TestPlayerExe(), "Winamp.exe")) return nullptr;
+    std::string exe = folder.Path() + "Winamp.exe";
+    if (!player.Start(exe, "/journal:" + folder.Path() + "journal.txt", folder.Path())) return nullptr;
+    return wt::WaitForWindow(kPlayerClass, nullptr, 10000);
+  }
+  std::string Journal() const { return folder.ReadFile("journal.txt"); }
+  bool WaitForJournal(const std::string& part, size_t count) {
+    return wt::WaitFor([&] { return LinesContaining(Journal(), part) >= count; }, 5000);
+  }
+
+  BoxRecorder recorder{TheDesktop()};
+  wt::TempFolder folder;
+  wt::Process player;
+};
+
+TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
+  ASSERT_NE(nullptr, StartPlayer());
+  PlayerLink.VolUp();
+  ASSERT_TRUE(WaitForJournal("40058", 3)) << Journal();
+  EXPECT_EQ(3u, LinesContaining(Journal(), "40058")) << Journal();
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
+  ASSERT_NE(nullptr, StartPlayer());
+  PlayerLink.PlayTrack();
+  EXPECT_EQ(1, PlayerLink.GetStatus());
+  PlayerLink.PauseTrack();
+  EXPECT_EQ(3, PlayerLink.GetStatus());
+  PlayerLink.StopTrack();
+  EXPECT_EQ(0, PlayerLink.GetStatus());
+
+  int32_t shuffle = PlayerLink.IsShuffleOn() & 0xFF;
+  PlayerLink.ToggleShuffle(false);
+  EXPECT_NE(shuffle == 0, (PlayerLink.IsShuffleOn() & 0xFF) == 0);
+  int32_t repeat = PlayerLink.IsRepeatOn() & 0xFF;
+  PlayerLink.ToggleRepeat(false);
+  EXPECT_NE(repeat == 0, (PlayerLink.IsRepeatOn() & 0xFF) == 0);
+
+  ASSERT_GE(PlayerLink.GetListLength(), 2);
+  PlayerLink.SetListPos(2);
+  EXPECT_EQ(1, PlayerLink.GetListPos());
+
+  std::string version = PlayerLink.GetVersionText();
+  ASSERT_GE(version.size(), 2u);
+  EXPECT_EQ('.', version[1]);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) {
+  ASSERT_NE(nullptr, StartPlayer());
+  PlayerLink.SavePlaylist();
+  ASSERT_TRUE(wt::WaitFor([&] { return !ParseM3u(folder.ReadFile("winamp.m3u")).empty(); }, 5000));
+  std::vector<M3uEntry> entries = ParseM3u(folder.ReadFile("winamp.m3u"));
+  ASSERT_EQ(static_cast<size_t>(PlayerLink.GetListLength()), entries.size());
+
+  for (int32_t entry : {1, static_cast<int32_t>(entries.size())}) {
+    PlayerLink.SetListPos(entry);
+    std::string title, file, info;
+    PlayerLink.ReadTrackInfo(title, file, info);
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(entries[entry - 1].title, title) << "entry " << entry;
+    EXPECT_EQ(entries[entry - 1].file, file) << "entry " << entry;
+    EXPECT_EQ(title + "\r\n", info.substr(0, title.size() + 2));
+  }
+}
+
+TEST_F(PlayerPortTest, VolumeByteFollowsTheVolumeCommands) {
+  ASSERT_NE(nullptr, StartPlayer());
+  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() > 0; ++i) PlayerLink.VolDown();
+  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+  PlayerLink.VolUp();
+  int32_t up = PlayerLink.GetVolumePercent();
+  EXPECT_GT(up, 0);
+  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() < 100; ++i) PlayerLink.VolUp();
+  EXPECT_EQ(100, PlayerLink.GetVolumePercent());
+}
+
+TEST_F(PlayerPortTest, CloseEndsThePlayerAndRestartBringsANewOne) {
+  HWND first = StartPlayer();
+  ASSERT_NE(nullptr, first);
+  DWORD firstProcess = ProcessOf(first);
+  PlayerLink.RestartWinamp();
+  ASSERT_TRUE(wt::WaitFor(
+      [&] {
+        HWND now = FindWindowA(kPlayerClass, nullptr);
+        return now && now != first && ProcessOf(now) != firstProcess;
+      },
+      10000));
+  EXPECT_NE(PlayerNotRunning, PlayerLink.GetStatus());
+
+  PlayerLink.CloseWinamp();
+  ASSERT_TRUE(wt::WaitFor([] { return FindWindowA(kPlayerClass, nullptr) == nullptr; }, 10000));
+  EXPECT_EQ(PlayerNotRunning, PlayerLink.GetStatus());
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
+  ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
+  PlayerLink.RunWinamp(folder.Path());
+  HWND window = wt::WaitForWindow(kPlayerClass, nullptr, 10000);
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(Lower(folder.Path() + "Winamp.exe"), Lower(ImagePath(window)));
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
+  PlayerLink.RunWinamp(folder.Path());
+  ASSERT_EQ(1u, recorder.boxes.size());
+  EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
+  EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));
+}
+
+TEST_F(PlayerPortTest, PlayWithoutPlayerStartsItAndPlays) {
+  ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
+  PlayerLink.PlayTrack();
+  EXPECT_NE(nullptr, FindWindowA(kPlayerClass, nullptr));
+  EXPECT_EQ(1, PlayerLink.GetStatus());
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+}  // namespace
