@@ -138,6 +138,7 @@ void ShowFileInfo(App& app) {
       app.notice = "Could not open the file information window";
       return;
     }
+    SendMessageA(body, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   }
   SetWindowTextA(GetWindow(app.infoWindow, GW_CHILD), text.c_str());
   ShowWindow(app.infoWindow, SW_SHOWNOACTIVATE);
