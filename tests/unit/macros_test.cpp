@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "actions/actions.h"
@@ -20,9 +22,9 @@ class MacroTest : public PlayerFixture {
  protected:
   void SetUp() override {
     PlayerFixture::SetUp();
-    static int counter = 0;
-    folder_ = fs::temp_directory_path() / ("ql_macros_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + std::to_string(++counter));
+    // ctest runs each test in a process of its own, several at once: the name must differ per process.
+    folder_ = fs::temp_directory_path() / ("ql_macros_" + std::to_string(std::random_device{}()) + "_" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(folder_);
     savedFolder_ = ProgramFolder();
     SetProgramFolder(folder_.string() + static_cast<char>(fs::path::preferred_separator));

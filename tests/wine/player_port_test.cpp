@@ -108,8 +108,8 @@ std::vector<M3uEntry> ParseM3u(const std::string& text) {
 class PlayerPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (GetFileAttributesA(TestPlayerExe().c_str()) == INVALID_FILE_ATTRIBUTES)
-      GTEST_SKIP() << "the substitute player " << TestPlayerExe() << " is not built yet";
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(TestPlayerExe().c_str()))
+        << "the substitute player " << TestPlayerExe() << " is missing";
     EndAllPlayers();
     SetDesktop(&recorder);
     UpdateSettings([&](TSettings& s) {
