@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "settings/settings.h"
 
 namespace settings_test {
 
@@ -83,6 +84,30 @@ class RecordingDesktop : public Desktop {
   void Sleep(unsigned) override {}
   uint32_t TickCount() override { return 0; }
   LocalTime Now() override { return {}; }
+};
+
+// Runs a test in a fresh program folder with a recording desktop, and puts the shared
+// settings state back as it was afterwards.
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  ProgramFolderTest() : savedFolder_(ProgramFolder()) {
+    SetProgramFolder(folder.Path());
+    IniFile.reset();
+    AppSettings = TSettings();
+    LangTexts = TLang();
+  }
+  ~ProgramFolderTest() override {
+    IniFile.reset();
+    AppSettings = TSettings();
+    LangTexts = TLang();
+    SetProgramFolder(savedFolder_);
+  }
+
+  TempFolder folder;
+  RecordingDesktop desktop;
+
+ private:
+  std::string savedFolder_;
 };
 
 // The repository's Lang folder, with its separator, as this build's file functions see it.
