@@ -8,22 +8,28 @@
 
 namespace {
 // Replaces IniFile when it is not open on the settings file or the file has vanished; the new
-// store writes the default file (or shows why it cannot). Called with SettingsLock held.
+// store writes the default file. It is made outside the lock: when the file cannot be created
+// its message box waits for the user, and threads that only read the settings must not wait
+// with it. IniFile is swapped, never left empty, so holders of the lock always find a store.
 void ReopenIniFileIfGone() {
   const std::string path = SettingsFilePath();
-  if (IniFile && IniFile->FileName == path && IsReadableFile(path)) return;
-  IniFile.reset();
-  IniFile = std::make_unique<TMyIniFile>(path);
+  {
+    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+    if (IniFile && IniFile->FileName == path && IsReadableFile(path)) return;
+  }
+  std::unique_ptr<TMyIniFile> store = std::make_unique<TMyIniFile>(path);
   TheDesktop().Sleep(10);
-}
+  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+  IniFile.swap(store);
+}  // the replaced store is released here, after the lock
 }  // namespace
 
 void LoadSettings() {
+  ReopenIniFileIfGone();
   std::string lang;
   {
     // Held for the whole read so no other thread replaces IniFile or sees a half-filled record.
     std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    ReopenIniFileIfGone();
     TMyIniFile& ini = *IniFile;
     TSettings s;
     s.WinAmpPath = ini.ReadString("Main", "WinAmpPath", "C:\\Program Files\\WinAmp\\");
@@ -67,8 +73,8 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
   ReopenIniFileIfGone();
+  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
   TMyIniFile& ini = *IniFile;
   const TSettings& s = AppSettings;
   ini.WriteString("Main", "WinAmpPath", s.WinAmpPath);
