@@ -3,6 +3,9 @@
 // Threads: workers read settings while the main thread changes them. Every access to
 // AppSettings and LangTexts from a thread that may race goes through the lock below:
 // copy out with SnapshotSettings()/SnapshotLang(), change with UpdateSettings().
+// IniFile too: LoadSettings and SaveSettings may replace it on any thread, so use it with the
+// lock held. Do not hold the lock around LoadSettings or SaveSettings themselves: when the
+// settings file cannot be created they show a message box, and the lock would be held meanwhile.
 #pragma once
 #include <functional>
 #include <memory>

@@ -1,0 +1,5 @@
+#include "settings/browse_folder.h"
+
+std::string PickedFolderToWinAmpPath(const std::string& picked) {
+  return picked.size() == 3 ? picked : picked + "\\";
+}

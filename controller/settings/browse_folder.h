@@ -1,0 +1,11 @@
+// The Winamp folder picker of the settings dialog.
+#pragma once
+#include <string>
+
+// Lets the user pick the player's folder; stores it in WinAmpPath and saves the settings.
+// Nothing changes when the user cancels. Windows build only.
+void BrowseWinampFolder();
+
+// WinAmpPath for a picked folder: a drive root ("D:\") as it is, any other folder with a
+// backslash added.
+std::string PickedFolderToWinAmpPath(const std::string& picked);

@@ -1,0 +1,27 @@
+// The folder picker over the shell's folder browser.
+#include <windows.h>
+#include <shlobj.h>
+
+#include "settings/browse_folder.h"
+#include "settings/settings.h"
+
+void BrowseWinampFolder() {
+  const std::string title = SnapshotLang().Other.SelectDir;
+  char displayName[MAX_PATH + 1] = {};
+  BROWSEINFOA info = {};
+  // The main window, found by its class and title "Quorlin", owns the picker.
+  info.hwndOwner = FindWindowA("Quorlin", "Quorlin");
+  info.pidlRoot = nullptr;
+  info.pszDisplayName = displayName;
+  info.lpszTitle = title.c_str();
+  info.ulFlags = BIF_RETURNONLYFSDIRS;
+  LPITEMIDLIST list = SHBrowseForFolderA(&info);
+  if (!list) return;  // cancelled; Wine may have scribbled on displayName, which is never read
+  char path[MAX_PATH + 1] = {};
+  if (SHGetPathFromIDListA(list, path)) {
+    const std::string folder = PickedFolderToWinAmpPath(path);
+    UpdateSettings([&folder](TSettings& s) { s.WinAmpPath = folder; });
+    SaveSettings();
+  }
+  CoTaskMemFree(list);
+}

@@ -1,0 +1,130 @@
+// The language texts: loading a language file over the built-in texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/language.h"
+#include "settings_test_support.h"
+
+namespace {
+using settings_test::ProgramFolderTest;
+
+struct Text {
+  std::string where;  // "Section/Key"
+  std::string value;
+};
+
+std::vector<Text> TextsOf(TLang lang) {
+  std::vector<Text> texts;
+  ForEachLangText(lang, [&texts](const char* section, const char* key, std::string& value) {
+    texts.push_back({std::string(section) + "/" + key, value});
+  });
+  return texts;
+}
+
+// Every text of `lang` equals the built-in one, field by field.
+void ExpectBuiltInTexts(const TLang& lang) {
+  const std::vector<Text> loaded = TextsOf(lang);
+  const std::vector<Text> builtIn = TextsOf(TLang());
+  ASSERT_EQ(builtIn.size(), loaded.size());
+  for (size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(builtIn[i].value, loaded[i].value) << builtIn[i].where;
+}
+
+class LanguageFile : public ProgramFolderTest {
+ protected:
+  LanguageFile() {
+    folder.MakeFolder("Lang");
+    // Start from texts that are not the defaults, so each load has to overwrite them.
+    LangTexts.MenuWidth = 1;
+    LangTexts.Menu.M_Close = "stale";
+    LangTexts.Other.Error = "stale";
+  }
+  void Load(const std::string& name) { LoadLanguage(folder.Path() + "Lang\\" + name); }
+  void LoadWith(const std::string& content) {
+    folder.Write("Lang/test.lng", content);
+    Load("test.lng");
+  }
+};
+
+TEST_F(LanguageFile, EveryTextHasItsSectionAndKey) {
+  const std::vector<Text> texts = TextsOf(TLang());
+  EXPECT_EQ(31u + 24u + 31u + 14u + 12u, texts.size());
+  EXPECT_EQ("Menu/M_Close", texts.front().where);
+  EXPECT_EQ("Other/IncorrectAction", texts.back().where);
+}
+
+TEST_F(LanguageFile, EmptyLangOrMissingFileGivesTheBuiltInTexts) {
+  for (const char* name : {"", "absent.lng"}) {
+    LangTexts.MenuWidth = 1;
+    LangTexts.Menu.M_Close = "stale";
+    Load(name);
+    const TLang lang = SnapshotLang();
+    EXPECT_EQ(170, lang.MenuWidth) << name;
+    EXPECT_EQ(25, lang.MenuHeight) << name;
+    ExpectBuiltInTexts(lang);
+  }
+  EXPECT_FALSE(folder.Exists("Quorlin.ini"));  // a language file is never generated
+}
+
+TEST_F(LanguageFile, OnlyAWidthWidensTheMenuAndKeepsTheTexts) {
+  LoadWith("[mSize]\r\nWidth=220\r\n");
+  const TLang lang = SnapshotLang();
+  EXPECT_EQ(220, lang.MenuWidth);
+  EXPECT_EQ(25, lang.MenuHeight);
+  ExpectBuiltInTexts(lang);
+}
+
+TEST_F(LanguageFile, NamesInAnyCaseAndEmptyValuesAreTaken) {
+  LoadWith("[MSIZE]\r\nheight=30\r\nWidth=wide\r\n[menu]\r\nm_close=Zu\r\nM_About=\r\n");
+  const TLang lang = SnapshotLang();
+  EXPECT_EQ(30, lang.MenuHeight);
+  EXPECT_EQ(170, lang.MenuWidth);  // not a number
+  EXPECT_EQ("Zu", lang.Menu.M_Close);
+  EXPECT_EQ("", lang.Menu.M_About);  // present but empty: not the default
+  EXPECT_EQ("HotKeys", lang.Menu.M_HotKeys);
+}
+
+TEST_F(LanguageFile, ErrorCaptionComesFromOtherNotFromErrors) {
+  LoadWith("[Errors]\r\nError=Wrong\r\n");
+  EXPECT_EQ("Error !!!", SnapshotLang().Other.Error);
+  LoadWith("[Errors]\r\nError=Wrong\r\n[Other]\r\nError=Right\r\n");
+  EXPECT_EQ("Right", SnapshotLang().Other.Error);
+}
+
+TEST_F(LanguageFile, LoadSettingsLoadsTheLanguageNamedInTheSettings) {
+  folder.Write("Lang/Mine.lng", "[HotKey]\r\nHotKey22=Macro!\r\n");
+  folder.Write("Quorlin.ini", "[Main]\r\nLang=Mine.lng\r\n");
+  LoadSettings();
+  EXPECT_EQ("Macro!", SnapshotLang().HotKey.HotKey22);
+}
+
+TEST(LanguageFiles, EnglishFileHoldsExactlyTheBuiltInTexts) {
+  TLang saved = LangTexts;
+  LangTexts.Menu.M_Close = "stale";
+  LoadLanguage(settings_test::RepoLangFolder() + "English.lng");
+  const TLang lang = SnapshotLang();
+  LangTexts = saved;
+  EXPECT_EQ(170, lang.MenuWidth);
+  EXPECT_EQ(25, lang.MenuHeight);
+  ExpectBuiltInTexts(lang);
+}
+
+TEST(LanguageFiles, RussianFileTranslatesEveryText) {
+  TLang saved = LangTexts;
+  LoadLanguage(settings_test::RepoLangFolder() + "RusLang.lng");
+  const TLang lang = SnapshotLang();
+  LangTexts = saved;
+  EXPECT_EQ(230, lang.MenuWidth);  // longer words, wider menu
+  EXPECT_EQ(25, lang.MenuHeight);
+  const std::vector<Text> russian = TextsOf(lang);
+  const std::vector<Text> english = TextsOf(TLang());
+  ASSERT_EQ(english.size(), russian.size());
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_NE(english[i].value, russian[i].value) << english[i].where << " is not translated";
+    EXPECT_FALSE(russian[i].value.empty()) << english[i].where;
+  }
+  // Code page 1251: "Выход" as single bytes.
+  EXPECT_EQ(std::string("\xC2\xFB\xF5\xEE\xE4"), lang.Menu.M_Close);
+}
+}  // namespace

@@ -1,0 +1,183 @@
+// Loading and saving the settings record.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "actions/watcher_status.h"
+#include "settings/default_ini.h"
+#include "settings_test_support.h"
+
+namespace {
+using settings_test::ProgramFolderTest;
+
+using SettingsFile = ProgramFolderTest;
+
+TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
+  LoadSettings();
+  EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
+  EXPECT_TRUE(desktop.boxes.empty());
+  const TSettings s = SnapshotSettings();
+  EXPECT_EQ("", s.WinAmpPath);
+  EXPECT_EQ("RusLang.lng", s.Lang);
+  EXPECT_EQ("Winamp v1.x", s.WinampHdr);
+  EXPECT_EQ(80, s.RemoteControl.ListenPort);
+  EXPECT_EQ("QLUser", s.RemoteControl.UserName);
+  EXPECT_EQ("Uy9k", s.RemoteControl.Password);
+  EXPECT_EQ(5, s.RemoteControl.TimeOut);
+  EXPECT_EQ("Comic Sans MS", s.Font.Name);
+  EXPECT_EQ(" - ", s.Font.Delimiter);
+  EXPECT_EQ(0, s.Font.Width);
+  EXPECT_EQ(32, s.Font.Height);
+  EXPECT_FALSE(s.Font.Underline);
+  EXPECT_EQ(2000, s.Font.Cycle);
+  EXPECT_EQ(1, s.Timer.AutoSavePlsTime);
+  EXPECT_EQ(4, s.Timer.Action);
+}
+
+TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
+  folder.Write("Quorlin.ini", "[Main]\r\n");
+  AppSettings.Timer.ActionInTimeOn = true;
+  AppSettings.Timer.ActionAfterTimeOn = true;
+  WatchedPlayerStatus().store(3);
+  LoadSettings();
+  const TSettings s = SnapshotSettings();
+  EXPECT_EQ("C:\\Program Files\\WinAmp\\", s.WinAmpPath);
+  EXPECT_EQ("", s.Lang);
+  EXPECT_EQ("Winamp v1.x", s.WinampHdr);
+  EXPECT_TRUE(s.HideProgram && s.WarningOnClose && s.Timer.AutoSavePls);
+  EXPECT_TRUE(s.ShowWinampStatus && s.ShowInfoOnPlay && s.ShowRepeatStatus && s.ShowShuffleStatus &&
+              s.ShowPrevNextTrackInfo);
+  EXPECT_EQ(11111, s.RemoteControl.ListenPort);
+  EXPECT_FALSE(s.RemoteControl.Enabled);
+  EXPECT_EQ("Guest", s.RemoteControl.UserName);
+  EXPECT_EQ("80417", s.RemoteControl.Password);
+  EXPECT_EQ(5, s.RemoteControl.TimeOut);
+  EXPECT_EQ("Comic Sans MS", s.Font.Name);
+  EXPECT_EQ(".  ", s.Font.Delimiter);
+  EXPECT_EQ(15, s.Font.Width);
+  EXPECT_EQ(70, s.Font.Height);
+  EXPECT_FALSE(s.Font.Italic);
+  EXPECT_FALSE(s.Font.StrikeOut);
+  EXPECT_TRUE(s.Font.Underline);
+  EXPECT_EQ(255, s.Font.Color);
+  EXPECT_EQ(50000, s.Font.Cycle);
+  EXPECT_EQ(5, s.Timer.AutoSavePlsTime);
+  EXPECT_EQ(1, s.Timer.MinToAction);
+  EXPECT_EQ("00:00", s.Timer.TimeToAction);
+  EXPECT_EQ(4, s.Timer.Action);
+  EXPECT_FALSE(s.Timer.ActionInTimeOn);
+  EXPECT_FALSE(s.Timer.ActionAfterTimeOn);
+  EXPECT_EQ(0, WatchedPlayerStatus().load());
+}
+
+TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
+  const struct {
+    const char* text;
+    int32_t action;
+  } cases[] = {{"0", 4}, {"21", 4}, {"-1", 4}, {"20", 20}, {"1", 1}, {"abc", 4}, {"99999999999", 4}};
+  for (const auto& c : cases) {
+    folder.Write("Quorlin.ini", std::string("[Timer]\r\nAction=") + c.text + "\r\n");
+    LoadSettings();
+    EXPECT_EQ(c.action, SnapshotSettings().Timer.Action) << c.text;
+  }
+}
+
+TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
+  folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\n");
+  LoadSettings();
+  EXPECT_EQ(9, SnapshotSettings().RemoteControl.TimeOut);
+  EXPECT_EQ(70000, SnapshotSettings().RemoteControl.ListenPort);  // stored as read
+}
+
+TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
+  folder.Write("Quorlin.ini", "");
+  UpdateSettings([](TSettings& s) {
+    s.WinAmpPath = "D:\\Player\\";
+    s.Lang = "English.lng";
+    s.HideProgram = false;
+    s.WarningOnClose = true;
+    s.Timer.AutoSavePls = false;
+    s.ShowInfoOnPlay = true;
+    s.ShowWinampStatus = false;
+    s.ShowRepeatStatus = true;
+    s.ShowShuffleStatus = false;
+    s.ShowPrevNextTrackInfo = true;
+    s.WinampHdr = "never written";
+    s.RemoteControl = {8080, 77, true, "cXdl", "me"};
+    s.Font = {"Arial", ":", 10, 20, 0xFF00, 3000, true, false, true};
+    s.Timer.AutoSavePlsTime = 6;
+    s.Timer.MinToAction = 7;
+    s.Timer.TimeToAction = "12:34";
+    s.Timer.Action = 20;
+  });
+  SaveSettings();
+  EXPECT_EQ(
+      "[Main]\r\nWinAmpPath=D:\\Player\\\r\nLang=English.lng\r\nHideProgram=False\r\nWarningOnClose=True\r\n"
+      "AutoSavePls=False\r\n"
+      "[Hot Info]\r\nShowInfoOnPlay=True\r\nShowWinampStatus=False\r\nShowRepeatStatus=True\r\n"
+      "ShowShuffleStatus=False\r\nShowPrevNextTrackInfo=True\r\n"
+      "[RemoteControl]\r\nEnabled=True\r\nListenPort=8080\r\nUserName=me\r\nPassword=cXdl\r\n"
+      "[Font]\r\nName=Arial\r\nDelimiter=:\r\nWidth=10\r\nHeight=20\r\nItalic=True\r\nStrikeOut=False\r\n"
+      "Underline=True\r\nColor=65280\r\nCycle=3000\r\n"
+      "[Timer]\r\nAutoSavePlsTime=6\r\nMinToAction=7\r\nTimeToAction=12:34\r\nAction=20\r\n",
+      folder.Read("Quorlin.ini"));
+}
+
+TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {
+  ASSERT_TRUE(GenerateIniFile(false));
+  std::string text = folder.Read("Quorlin.ini");
+  text.replace(text.find("\"Winamp v1.x\""), 13, "My Player");
+  text.replace(text.find("TimeOut=5"), 9, "TimeOut=30");
+  folder.Write("Quorlin.ini", text);
+  LoadSettings();
+  UpdateSettings([](TSettings& s) {
+    s.WinampHdr = "changed in memory";
+    s.RemoteControl.TimeOut = 1;
+  });
+  SaveSettings();
+  LoadSettings();
+  EXPECT_EQ("My Player", SnapshotSettings().WinampHdr);
+  EXPECT_EQ(30, SnapshotSettings().RemoteControl.TimeOut);
+  EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find(";20=Execute Macros"));
+}
+
+TEST_F(SettingsFile, DefaultDelimiterLosesItsBlanksThroughASave) {
+  folder.Write("Quorlin.ini", "[Font]\r\nName=Arial\r\n");
+  LoadSettings();
+  EXPECT_EQ(".  ", SnapshotSettings().Font.Delimiter);
+  SaveSettings();
+  LoadSettings();
+  EXPECT_EQ(".", SnapshotSettings().Font.Delimiter);
+}
+
+TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
+  LoadSettings();
+  UpdateSettings([](TSettings& s) { s.RemoteControl.ListenPort = 1234; });
+  ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+  SaveSettings();
+  const std::string saved = folder.Read("Quorlin.ini");
+  EXPECT_NE(std::string::npos, saved.find("ListenPort=1234"));
+  EXPECT_NE(std::string::npos, saved.find("TimeOut=5"));  // from the regenerated template
+
+  ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+  LoadSettings();
+  EXPECT_EQ(80, SnapshotSettings().RemoteControl.ListenPort);
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SettingsFile, UncreatableFileShowsTheErrorOncePerLoadOrSaveAndReadsDefaults) {
+  folder.Write("plain", "x");
+  SetProgramFolder(folder.Path() + "plain\\sub\\");
+  LoadSettings();
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
+  EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+  EXPECT_EQ(11111, SnapshotSettings().RemoteControl.ListenPort);
+  EXPECT_EQ("Guest", SnapshotSettings().RemoteControl.UserName);
+  SaveSettings();
+  EXPECT_EQ(2u, desktop.boxes.size());
+  LoadSettings();
+  EXPECT_EQ(3u, desktop.boxes.size());
+  EXPECT_EQ("x", folder.Read("plain"));
+}
+}  // namespace

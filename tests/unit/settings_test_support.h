@@ -1,0 +1,125 @@
+// Test support for the settings code: temporary folders, and a desktop that records message boxes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "settings/settings.h"
+
+namespace settings_test {
+
+#ifdef _WIN32
+constexpr char kSep = '\\';
+#else
+constexpr char kSep = '/';
+#endif
+
+// A fresh folder under the system's temporary folder, removed with its contents at the end.
+class TempFolder {
+ public:
+  TempFolder() {
+    static std::atomic<int> counter{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qlset_" + std::to_string(stamp) + "_" + std::to_string(++counter));
+    std::filesystem::create_directories(dir_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  // The folder as the program writes paths: ending with its separator.
+  std::string Path() const { return dir_.string() + kSep; }
+  std::string File(const std::string& name) const { return Path() + name; }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  void MakeFolder(const std::string& name) const { std::filesystem::create_directories(dir_ / name); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  unsigned flags;
+};
+
+// Records every message box and answers with `answer`; installed for its lifetime.
+class RecordingDesktop : public Desktop {
+ public:
+  RecordingDesktop() { SetDesktop(this); }
+  ~RecordingDesktop() override { SetDesktop(nullptr); }
+
+  int answer = mb::kIdOk;
+  std::vector<ShownBox> boxes;
+
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    boxes.push_back({text, caption, flags});
+    return answer;
+  }
+  void DisplayHotInfo(const std::string&, int) override {}
+  void SetTrayStatus(TrayStatus) override {}
+  int StartProgram(const std::string&, const std::string&) override { return 2; }
+  void Sleep(unsigned) override {}
+  uint32_t TickCount() override { return 0; }
+  LocalTime Now() override { return {}; }
+};
+
+// Runs a test in a fresh program folder with a recording desktop, and puts the shared
+// settings state back as it was afterwards.
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  ProgramFolderTest() : savedFolder_(ProgramFolder()) {
+    SetProgramFolder(folder.Path());
+    IniFile.reset();
+    AppSettings = TSettings();
+    LangTexts = TLang();
+  }
+  ~ProgramFolderTest() override {
+    IniFile.reset();
+    AppSettings = TSettings();
+    LangTexts = TLang();
+    SetProgramFolder(savedFolder_);
+  }
+
+  TempFolder folder;
+  RecordingDesktop desktop;
+
+ private:
+  std::string savedFolder_;
+};
+
+// The repository's Lang folder, with its separator, as this build's file functions see it.
+inline std::string RepoLangFolder() {
+  std::string path = QUORLIN_LANG_DIR;
+#ifdef _WIN32
+  path = "Z:" + path;  // Wine shows the Unix root as drive Z:
+  for (char& c : path)
+    if (c == '/') c = '\\';
+#endif
+  if (path.back() != kSep) path += kSep;
+  return path;
+}
+
+}  // namespace settings_test
