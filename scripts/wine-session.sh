@@ -25,6 +25,11 @@ wine_session_start() {
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
     touch "$WINEPREFIX/.quorlin-ready"
+    # wineboot started the desktop before the settings above existed: restart the server so
+    # that this session already runs in virtual desktop mode.
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wineserver -p 600
   fi
   # Start Wine's services once, so that no test pays for them (or holds ctest's pipes open).
   timeout 60 wine cmd /c exit 2>>"$WINEPREFIX/wine-stderr.log" || true
