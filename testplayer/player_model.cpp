@@ -143,8 +143,10 @@ int PlayerModel::PositionMs() const {
   return static_cast<int>(positionMs_);
 }
 
+// A stopped player still knows the current entry's length, as the real one does; only an
+// empty list or a stream has none.
 int PlayerModel::LengthSeconds() const {
-  if (tracks_.empty() || status_ == PlayStatus::Stopped) return -1;
+  if (tracks_.empty()) return -1;
   return tracks_[index_].lengthSeconds;
 }
 

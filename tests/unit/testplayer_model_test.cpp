@@ -19,7 +19,7 @@ TEST(TestPlayerModel, PlayPauseAndStopSetStatusAndTimes) {
   PlayerModel model = ThreeTracks();
   EXPECT_EQ(PlayStatus::Stopped, model.Status());
   EXPECT_EQ(-1, model.PositionMs());
-  EXPECT_EQ(-1, model.LengthSeconds());
+  EXPECT_EQ(10, model.LengthSeconds());
   model.TogglePause();
   EXPECT_EQ(PlayStatus::Stopped, model.Status());
 

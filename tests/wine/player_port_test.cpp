@@ -181,14 +181,19 @@ TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) 
   std::vector<M3uEntry> entries = ParseM3u(folder.ReadFile("winamp.m3u"));
   ASSERT_EQ(static_cast<size_t>(PlayerLink.GetListLength()), entries.size());
 
+  // Stopped: no position; the first entry has a length, the last one (a stream) none, so its
+  // information text stays as the caller passed it.
   for (int32_t entry : {1, static_cast<int32_t>(entries.size())}) {
     PlayerLink.SetListPos(entry);
-    std::string title, file, info;
+    std::string title, file, info = "as passed";
     PlayerLink.ReadTrackInfo(title, file, info);
     EXPECT_FALSE(title.empty());
     EXPECT_EQ(entries[entry - 1].title, title) << "entry " << entry;
     EXPECT_EQ(entries[entry - 1].file, file) << "entry " << entry;
-    EXPECT_EQ(title + "\r\n", info.substr(0, title.size() + 2));
+    if (entry == 1)
+      EXPECT_EQ(title + "\r\n00:00 - 00:42", info);
+    else
+      EXPECT_EQ("as passed", info);
   }
 }
 

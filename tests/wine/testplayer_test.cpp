@@ -130,7 +130,7 @@ TEST_F(TestPlayer, StatusAndClockFollowPlayPauseAndStop) {
   EXPECT_EQ(0x2091, Query(0));
   EXPECT_EQ(0, Status());
   EXPECT_EQ(-1, Query(105, 0));
-  EXPECT_EQ(-1, Query(105, 1));
+  EXPECT_EQ(185, Query(105, 1));
 
   Command(40045);
   EXPECT_EQ(1, Status());
