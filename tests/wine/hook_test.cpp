@@ -13,9 +13,16 @@
 
 #include "built_hook.h"
 #include "core/hook_loader_win.h"
+#include "support/input.h"
 #include "support/wine_support.h"
 
 namespace {
+
+using wt::MiddleClick;
+using wt::Press;
+using wt::PumpUntil;
+using wt::Release;
+using wt::SettleModifiers;
 
 constexpr UINT kExecAction = WM_USER + 13;
 constexpr DWORD kWait = 5000;
@@ -69,41 +76,6 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Waits for `done`, dispatching this thread's messages meanwhile: the keyboard and mouse
-// hooks run for this thread's input while it takes its messages.
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = kWait) {
-  return wt::WaitFor(
-      [&] {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        return done();
-      },
-      milliseconds);
-}
-
-INPUT Key(WORD vk, bool release) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
-  if (vk >= VK_LEFT && vk <= VK_DOWN) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  return in;
-}
-INPUT Press(WORD vk) { return Key(vk, false); }
-INPUT Release(WORD vk) { return Key(vk, true); }
-
-// A middle-button press or release at screen point `at`: each event carries its position, as
-// Wine can still move the cursor for pointer motion X reports late.
-INPUT Middle(bool release, POINT at) {
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (release ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_MIDDLEDOWN);
-  return in;
-}
-std::vector<INPUT> MiddleClick(POINT at) { return {Middle(false, at), Middle(true, at)}; }
-
 const WORD kHotKeys[22] = {'X', 'Z', 'C', 'V', 'B', 'Q', 'A', 'T', 'W', 'U', 'P',
                            'S', 'G', 'H', 'Y', 'N', 'I', VK_UP, VK_DOWN, VK_RIGHT, VK_LEFT, 'L'};
 
@@ -138,21 +110,6 @@ class HookInputTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window && GetFocus() == window; }));
     SettleModifiers();
     Run({});
-  }
-
-  // Wine sets the modifier keys to the X keyboard's state (nothing held there) when one of its
-  // windows takes the X focus, which can come a moment after the activation: a Windows key
-  // pressed before that is released behind the test's back. Press it until it stays down for
-  // a while, then let it go.
-  static void SettleModifiers() {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      INPUT win = Press(VK_LWIN);
-      SendInput(1, &win, sizeof win);
-      bool reset = PumpUntil([] { return !(GetAsyncKeyState(VK_LWIN) & 0x8000); }, 300);
-      if (!reset) break;
-    }
-    INPUT up = Release(VK_LWIN);
-    SendInput(1, &up, sizeof up);
   }
 
   // Sends one input and waits for the window to receive what it causes.

@@ -1,0 +1,112 @@
+// The main window procedure: routes tray clicks, menu commands, hotkeys, socket events and the
+// hot-info messages to the parts that handle them.
+#include <windows.h>
+
+#include "actions/actions.h"
+#include "core/later_steps_win.h"
+#include "core/program_win.h"
+#include "core/tray_icon_win.h"
+#include "player/player_link.h"
+#include "settings/default_ini.h"
+#include "settings/settings.h"
+#include "ui/hot_info_win.h"
+#include "ui/my_menu_win.h"
+
+namespace {
+
+// Tray menu commands.
+constexpr WORD CmdHideProgram = 2;
+constexpr WORD CmdHotKeys = 4;
+constexpr WORD CmdAbout = 5;
+constexpr WORD CmdClose = 6;
+constexpr WORD CmdSettings = 101;
+constexpr WORD CmdGenerateIni = 102;
+constexpr WORD CmdActionInTime = 103;
+constexpr WORD CmdActionAfterTime = 104;
+constexpr WORD CmdTimerMacros = 201;   // TimerAction 20
+constexpr WORD CmdTimerFirst = 202;    // TimerAction 1
+constexpr WORD CmdTimerLast = 220;     // TimerAction 19
+
+void OnTrayLeftClick() {
+  int32_t status = PlayerLink.GetStatus();
+  if (status == 1 || status == 3)
+    PlayerLink.PauseTrack();
+  else if (status == PlayerNotRunning)
+    PlayerLink.RunWinamp(SnapshotSettings().WinAmpPath);
+  else
+    PlayerLink.PlayTrack();
+}
+
+void OnTrayRightClick(HWND window) {
+  SetForegroundWindow(window);
+  POINT at{};
+  GetCursorPos(&at);
+  TrackPopupMenu(TrayMenuHandle, 0, at.x, at.y, 0, window, nullptr);
+  // Without this the menu of a background window does not close on the next click elsewhere.
+  PostMessageA(window, WM_NULL, 0, 0);
+}
+
+void ConfirmClose(HWND window) {
+  if (SnapshotSettings().WarningOnClose) {
+    TLang lang = SnapshotLang();
+    if (MessageBoxA(window, lang.Other.ConfirmExit.c_str(), lang.Other.Warning.c_str(),
+                    MB_YESNO | MB_ICONINFORMATION) != IDYES)
+      return;
+  }
+  SendMessageA(window, WM_CLOSE, 0, 0);
+}
+
+void SetTimerAction(int32_t action) {
+  UpdateSettings([action](TSettings& s) { s.Timer.Action = action; });
+  SaveSettings();
+}
+
+void OnCommand(HWND window, WORD command) {
+  switch (command) {
+    case CmdHideProgram:
+      UpdateSettings([](TSettings& s) { s.HideProgram = !s.HideProgram; });
+      ApplyHideProgram();
+      return;
+    case CmdHotKeys: ShowHotKeyHelp(); return;
+    case CmdAbout: ShowAboutDialog(); return;
+    case CmdClose: ConfirmClose(window); return;
+    case CmdSettings: OpenSettingsDialog(); return;
+    case CmdGenerateIni: GenerateIniFile(true); return;
+    case CmdActionInTime: ToggleActionInTime(); return;
+    case CmdActionAfterTime: ToggleActionAfterTime(); return;
+    case CmdTimerMacros: SetTimerAction(20); return;
+    default:
+      if (command >= CmdTimerFirst && command <= CmdTimerLast) SetTimerAction(command - CmdTimerMacros);
+      return;
+  }
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DESTROY: ShutDown(); return 0;
+    case WM_PAINT: PaintHotInfo(window); return 0;
+    case WM_TIMER:
+      if (wParam == HotInfoTimerId) HotInfoTick(window);
+      return 0;
+    case WM_DRAWITEM: DrawMenuItem(wParam, lParam); return 0;
+    case WM_MEASUREITEM: MeasureMenuItem(wParam, lParam); return 0;
+    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    case WM_TRAYICON:
+      if (lParam == WM_LBUTTONUP) OnTrayLeftClick();
+      else if (lParam == WM_RBUTTONUP) OnTrayRightClick(window);
+      return 0;
+    case WM_EXECACTION:
+      ExecAction(static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));
+      return 0;
+    case WM_SOCKETEVENT: HandleSocketEvent(wParam, lParam); return 0;
+    case WM_HOTINFO: HandlePostedHotInfo(window, wParam, lParam); return 0;
+    default:
+      if (message == TaskbarCreatedMessage() && message != 0) {
+        AddTrayIcon(window);
+        return 0;
+      }
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}

@@ -1,0 +1,211 @@
+// Quorlin.exe started for real in a program folder of its own, beside the substitute player:
+// what it writes, what the player receives, what the screen shows.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "support/input.h"
+#include "support/wine_support.h"
+
+namespace {
+
+constexpr UINT kTrayIcon = WM_USER + 1;
+constexpr UINT kExecAction = WM_USER + 13;
+constexpr DWORD kWait = 10000;
+
+std::string HookFile() {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  return std::string(temp) + "QLHook.dll";
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class QuorlinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(nullptr, FindWindowA("Quorlin", "Quorlin")) << "a Quorlin from an earlier test still runs";
+    ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
+  }
+
+  void TearDown() override {
+    if (HWND main = FindWindowA("Quorlin", "Quorlin")) {
+      SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+      quorlin.WaitExit(kWait);
+    }
+    if (HWND player = FindWindowA("Winamp v1.x", nullptr)) {
+      SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+      this->player.WaitExit(kWait);
+    }
+  }
+
+  HWND StartQuorlin() {
+    if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return nullptr;
+    HWND main = wt::WaitForWindow("Quorlin", "Quorlin", kWait);
+    // The settings file and the hook are in place before the message loop runs.
+    if (main) wt::WaitFor([&] { return folder.Exists("Quorlin.ini"); }, kWait);
+    return main;
+  }
+
+  // The substitute player, journaling every message it receives.
+  HWND StartPlayer() {
+    if (!folder.CopyIn("testplayer.exe", "Winamp.exe")) return nullptr;
+    if (!player.Start(folder.Path() + "Winamp.exe", "/journal:" + folder.Path() + "journal.txt", folder.Path()))
+      return nullptr;
+    return wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
+  }
+
+  bool PlayerReceived(const std::string& entry) {
+    return wt::WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kWait);
+  }
+
+  std::string IniValue(const char* section, const char* key) {
+    char value[256] = {};
+    GetPrivateProfileStringA(section, key, "<missing>", value, sizeof value, (folder.Path() + "Quorlin.ini").c_str());
+    return value;
+  }
+
+  wt::TempFolder folder;
+  wt::Process quorlin;
+  wt::Process player;
+};
+
+TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  std::string ini = folder.ReadFile("Quorlin.ini");
+  EXPECT_EQ(980u, ini.size());
+  EXPECT_EQ(0u, ini.find("[Main]\r\nWinAmpPath=\r\nHideProgram=True\r\n"));
+  EXPECT_FALSE(IsWindowVisible(main));
+
+  wt::Process second;
+  ASSERT_TRUE(second.Start(folder.Path() + "Quorlin.exe", "", folder.Path()));
+  DWORD code = 1;
+  ASSERT_TRUE(second.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
+  EXPECT_EQ(main, FindWindowA("Quorlin", "Quorlin"));
+}
+
+TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {
+  DeleteFileA(HookFile().c_str());
+  ASSERT_FALSE(FileExists(HookFile())) << "a hook file of an earlier run is held open";
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  EXPECT_TRUE(FileExists(HookFile()));
+
+  // A value only the save at shutdown can bring back.
+  ASSERT_TRUE(WritePrivateProfileStringA("Timer", "MinToAction", "77", (folder.Path() + "Quorlin.ini").c_str()));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
+  EXPECT_EQ("1", IniValue("Timer", "MinToAction"));
+  EXPECT_FALSE(FileExists(HookFile()));
+}
+
+TEST_F(QuorlinTest, ActionsChosenInTheTrayMenuAreStoredAtOnce) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  SendMessageA(main, WM_COMMAND, 220, 0);
+  EXPECT_EQ("19", IniValue("Timer", "Action"));
+  SendMessageA(main, WM_COMMAND, 201, 0);
+  EXPECT_EQ("20", IniValue("Timer", "Action"));
+}
+
+TEST_F(QuorlinTest, HotkeyMessagesRunTheirActionsOnThePlayer) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  ASSERT_NE(nullptr, StartPlayer());
+
+  // Only the low bytes count: 0x104 is index 4, next track; 0x105 is index 5, close the player.
+  PostMessageA(main, kExecAction, 0x104, 0);
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
+  PostMessageA(main, kExecAction, 0x105, 0x100);
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40001 0"));
+  EXPECT_TRUE(player.WaitExit(kWait));
+}
+
+TEST_F(QuorlinTest, TrayLeftClickPlaysAndPauses) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  HWND player = StartPlayer();
+  ASSERT_NE(nullptr, player);
+
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40045 0"));
+  EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait));
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 3; }, kWait));
+}
+
+// A window of this process that has the keyboard focus, so that synthesized keys go through
+// the hooks Quorlin installed.
+class FocusWindow {
+ public:
+  FocusWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QuorlinTestFocus";
+    RegisterClassA(&wc);
+    window_ = CreateWindowA(wc.lpszClassName, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200,
+                            nullptr, nullptr, wc.hInstance, nullptr);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+    wt::PumpUntil([&] { return GetForegroundWindow() == window_ && GetFocus() == window_; });
+    wt::SettleModifiers();
+  }
+  ~FocusWindow() { DestroyWindow(window_); }
+
+  // The Windows key held around `vk`, as a user presses it.
+  void WindowsKeyWith(WORD vk) {
+    for (const INPUT& in : {wt::Press(VK_LWIN), wt::Press(vk), wt::Release(vk), wt::Release(VK_LWIN)}) {
+      INPUT copy = in;
+      SendInput(1, &copy, sizeof copy);
+      wt::PumpUntil([] { return false; }, 100);
+    }
+  }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+TEST_F(QuorlinTest, WindowsKeyHotkeysReachThePlayer) {
+  ASSERT_NE(nullptr, StartQuorlin());
+  ASSERT_NE(nullptr, StartPlayer());
+  FocusWindow focus;
+
+  focus.WindowsKeyWith('E');  // not a hotkey
+  focus.WindowsKeyWith('B');  // next track
+  ASSERT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
+  std::string journal = folder.ReadFile("journal.txt");
+  EXPECT_EQ(std::string::npos, journal.find("WM_COMMAND 40045")) << journal;
+  EXPECT_EQ(1u, [&] {
+    size_t count = 0;
+    for (size_t at = journal.find("WM_COMMAND"); at != std::string::npos; at = journal.find("WM_COMMAND", at + 1))
+      ++count;
+    return count;
+  }()) << "Windows+E must not reach the player: " << journal;
+}
+
+TEST_F(QuorlinTest, HotInfoFadesInHoldsAndDisappears) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  ASSERT_NE(nullptr, StartPlayer());
+  // The generated settings hold the box for Cycle=2000 ms.
+  PostMessageA(main, kExecAction, 16, 0);  // index 16: the program's own track information
+  ASSERT_TRUE(wt::WaitFor([&] { return IsWindowVisible(main) != FALSE; }, kWait)) << "the box never appeared";
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  EXPECT_TRUE(wt::WaitFor(
+      [&] { return GetLayeredWindowAttributes(main, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 255; },
+      kWait))
+      << "the box did not fade in fully";
+  char title[64] = {};
+  GetWindowTextA(main, title, sizeof title);
+  EXPECT_STREQ("Quorlin", title);
+  EXPECT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(main); }, 30000)) << "the box never went away";
+}
+
+}  // namespace

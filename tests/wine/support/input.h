@@ -1,0 +1,29 @@
+// Synthesized keyboard and mouse input for the integration tests.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+namespace wt {
+
+INPUT Key(WORD vk, bool release);
+inline INPUT Press(WORD vk) { return Key(vk, false); }
+inline INPUT Release(WORD vk) { return Key(vk, true); }
+
+// A middle-button press or release at screen point `at`: each event carries its position, as
+// Wine can still move the cursor for pointer motion X reports late.
+INPUT Middle(bool release, POINT at);
+inline std::vector<INPUT> MiddleClick(POINT at) { return {Middle(false, at), Middle(true, at)}; }
+
+// Waits for `done`, dispatching this thread's messages meanwhile: the keyboard and mouse
+// hooks run for this thread's input while it takes its messages.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 5000);
+
+// Wine sets the modifier keys to the X keyboard's state (nothing held there) when one of its
+// windows takes the X focus, which can come a moment after the activation: a Windows key
+// pressed before that is released behind the test's back. Press it until it stays down for
+// a while, then let it go.
+void SettleModifiers();
+
+}  // namespace wt
