@@ -52,12 +52,6 @@ HotInfoRect WorkArea() {
   return {r.left, r.top, r.right, r.bottom};
 }
 
-void ShowOnCurrentThread(HWND mainWnd, const std::string& text, int lines) {
-  if (!ForegroundFillsWorkArea())
-    ShowInfoWindow(mainWnd, text, SnapshotSettings().Font.Cycle);
-  else
-    DrawInfoOnScreen(text, lines);
-}
 }  // namespace
 
 void InitHotInfo() {
@@ -91,25 +85,34 @@ void SetHotInfoMuted(std::function<bool()> muted) { Muted = std::move(muted); }
 
 void DisplayHotInfo(HWND mainWnd, const std::string& text, int lines) {
   if (Muted && Muted()) return;
+  if (ForegroundFillsWorkArea()) {
+    // Drawn on the calling thread, which it keeps busy meanwhile; no display state is involved.
+    DrawInfoOnScreen(text, lines);
+    return;
+  }
+  int32_t cycle = SnapshotSettings().Font.Cycle;
   if (GetWindowThreadProcessId(mainWnd, nullptr) == GetCurrentThreadId()) {
-    ShowOnCurrentThread(mainWnd, text, lines);
+    ShowInfoWindow(mainWnd, text, cycle);
     return;
   }
   // The display state and its timer belong to the main window's thread.
   auto* copy = new std::string(text);
-  if (!PostMessageA(mainWnd, WM_HOTINFO, static_cast<WPARAM>(lines), reinterpret_cast<LPARAM>(copy)))
+  if (!PostMessageA(mainWnd, WM_HOTINFO, static_cast<WPARAM>(cycle), reinterpret_cast<LPARAM>(copy)))
     delete copy;
 }
 
 void HandlePostedHotInfo(HWND mainWnd, WPARAM wParam, LPARAM lParam) {
   std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(lParam));
-  if (text) ShowOnCurrentThread(mainWnd, *text, static_cast<int>(wParam));
+  if (text) ShowInfoWindow(mainWnd, *text, static_cast<int32_t>(wParam));
 }
 
 bool ForegroundFillsWorkArea() {
   HWND foreground = GetForegroundWindow();
+  // Wine makes the desktop window itself the foreground when nothing else is; Windows answers
+  // no window then. The desktop is not a window covering the desktop.
+  if (!foreground || foreground == GetDesktopWindow()) return false;
   RECT r;
-  if (!foreground || !GetWindowRect(foreground, &r)) return false;
+  if (!GetWindowRect(foreground, &r)) return false;
   return FillsWorkArea({r.left, r.top, r.right, r.bottom}, WorkArea());
 }
 

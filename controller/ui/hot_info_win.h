@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-// Hot info handed to the main window from another thread: wParam the line count, lParam a
-// heap std::string* that the handler takes over.
+// Hot info for the box handed to the main window from another thread: wParam the hold setting
+// as read at the call, lParam a heap std::string* that the handler takes over.
 constexpr UINT WM_HOTINFO = WM_USER + 21;
 
 // Creates the font, brush and pen (font from the settings, so after they are loaded) and looks
@@ -24,8 +24,9 @@ bool HotInfoTransparency();
 void SetHotInfoMuted(std::function<bool()> muted);
 
 // Shows `text` (lines separated by CR LF; `lines` of them) in the box on `mainWnd`, or straight
-// on the screen when the foreground window covers the desktop. On the window's own thread it
-// runs at once; from any other thread it is posted to the window as WM_HOTINFO.
+// on the screen when the foreground window covers the desktop. The box is run by the window's
+// own thread: a call from any other thread is posted to the window as WM_HOTINFO. The direct
+// drawing runs on the calling thread and returns when the text is gone again.
 void DisplayHotInfo(HWND mainWnd, const std::string& text, int lines);
 // WM_HOTINFO of the main window.
 void HandlePostedHotInfo(HWND mainWnd, WPARAM wParam, LPARAM lParam);

@@ -184,7 +184,7 @@ TEST(HotInfoFadeStep, DividesTheFadeTimeIntoClampedSteps) {
   for (const auto& c : cases) EXPECT_EQ(c.step, HotInfoFadeStep(c.time, c.transparency)) << c.time;
 }
 
-TEST(HotInfoBox, IsTheTextPlusMarginsCentredInTheWorkAreaRoundingTowardZero) {
+TEST(HotInfoBoxPlacement, IsTheTextPlusMarginsCentredInTheWorkAreaRoundingTowardZero) {
   struct {
     HotInfoRect work;
     int32_t textWidth, textHeight;

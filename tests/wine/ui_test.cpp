@@ -107,7 +107,7 @@ struct Observed {
   bool operator==(const Observed& o) const { return visible == o.visible && alpha == o.alpha; }
 };
 
-class HotInfoBox : public ::testing::Test {
+class HotInfoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     static ATOM cls = [] {
@@ -167,7 +167,7 @@ class HotInfoBox : public ::testing::Test {
   HWND box_ = nullptr;
 };
 
-TEST_F(HotInfoBox, AppearsHoldsFadesOutAndDisappears) {
+TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
   ASSERT_TRUE(HotInfoTransparency());
   DisplayHotInfo(box_, "Some Artist - Some Song", 1);
   // Made fully transparent before it appears, centred in the work area.
@@ -199,7 +199,7 @@ TEST_F(HotInfoBox, AppearsHoldsFadesOutAndDisappears) {
   EXPECT_EQ(0u, MessageInfo.TimerId);
 }
 
-TEST_F(HotInfoBox, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
+TEST_F(HotInfoWindow, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
   SetCycle(50000);
   ASSERT_TRUE(ShowUntilHolding("Title & Co\r\n01:23 - 04:56", 2));
   UpdateWindow(box_);
@@ -219,7 +219,7 @@ TEST_F(HotInfoBox, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
   if (DWORD hold = HoldForScreenshot()) PumpFor(hold);
 }
 
-TEST_F(HotInfoBox, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
+TEST_F(HotInfoWindow, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
   SetCycle(50000);
   ASSERT_TRUE(ShowUntilHolding("A longer second line", 1));
   RECT one = BoxRect();
@@ -231,7 +231,7 @@ TEST_F(HotInfoBox, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
   ExpectCentred(two);
 }
 
-TEST_F(HotInfoBox, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold) {
+TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold) {
   SetCycle(50000);
   ASSERT_TRUE(ShowUntilHolding("Shuffle ON", 1));
   RECT before = BoxRect();
@@ -248,7 +248,7 @@ TEST_F(HotInfoBox, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold) {
   EXPECT_TRUE(PumpUntil([&] { return !Observe().visible; }, 10000));
 }
 
-TEST_F(HotInfoBox, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
+TEST_F(HotInfoWindow, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
   SetCycle(200);
   DisplayHotInfo(box_, "first", 1);
   ASSERT_TRUE(PumpUntil([] { return MessageInfo.FadeState == FadingOut && MessageInfo.Alpha < 200; }, 10000));
@@ -260,7 +260,7 @@ TEST_F(HotInfoBox, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
   EXPECT_EQ((Observed{true, 255}), Observe());
 }
 
-TEST_F(HotInfoBox, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
+TEST_F(HotInfoWindow, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
   std::thread worker([&] { DisplayHotInfo(box_, "New title from the watcher", 1); });
   worker.join();
   // Nothing of the display state was touched on the worker.
@@ -271,7 +271,7 @@ TEST_F(HotInfoBox, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
   EXPECT_EQ(FadingIn, MessageInfo.FadeState);
 }
 
-TEST_F(HotInfoBox, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
+TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
   DisplayHotInfo(box_, "", 1);
   std::atomic<bool> macroRunning{true};
   SetHotInfoMuted([&] { return macroRunning.load(); });
@@ -321,7 +321,25 @@ std::vector<COLORREF> ScreenStrip(int width, int height) {
   return pixels;
 }
 
-TEST_F(HotInfoBox, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
+// Runs `show` while another thread watches the screen strip for text in pure green.
+bool GreenTextAppears(const std::function<void()>& show) {
+  std::atomic<bool> running{true}, seen{false};
+  std::thread watcher([&] {
+    HDC screen = GetDC(nullptr);
+    while (running && !seen) {
+      for (int y = 10; y < 60 && !seen; y += 2)
+        for (int x = 10; x < 300 && !seen; x += 2)
+          if (GetPixel(screen, x, y) == RGB(0, 255, 0)) seen = true;
+    }
+    ReleaseDC(nullptr, screen);
+  });
+  show();
+  running = false;
+  watcher.join();
+  return seen;
+}
+
+TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
   UpdateSettings([](TSettings& s) {
     s.Font.Color = RGB(0, 255, 0);
     s.Font.Cycle = 20;
@@ -333,25 +351,20 @@ TEST_F(HotInfoBox, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAn
   ASSERT_TRUE(ForegroundFillsWorkArea());
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
-  // Watch the strip while the text is up.
-  std::atomic<bool> drawing{true}, sawText{false};
-  std::thread watcher([&] {
-    HDC screen = GetDC(nullptr);
-    while (drawing && !sawText) {
-      for (int y = 10; y < 60 && !sawText; y += 2)
-        for (int x = 10; x < 300 && !sawText; x += 2)
-          if (GetPixel(screen, x, y) == RGB(0, 255, 0)) sawText = true;
-    }
-    ReleaseDC(nullptr, screen);
-  });
-  DisplayHotInfo(box_, "Straight on the screen", 1);
-  drawing = false;
-  watcher.join();
+  EXPECT_TRUE(GreenTextAppears([&] { DisplayHotInfo(box_, "Straight on the screen", 1); }));
+  EXPECT_EQ(before, ScreenStrip(400, 60));
+  // From a worker the text is drawn on the worker, which returns once it is gone.
+  EXPECT_TRUE(GreenTextAppears([&] {
+    std::thread worker([&] { DisplayHotInfo(box_, "From the watcher", 1); });
+    worker.join();
+  }));
+  EXPECT_EQ(before, ScreenStrip(400, 60));
+  SetHotInfoMuted([] { return true; });
+  EXPECT_FALSE(GreenTextAppears([&] { DisplayHotInfo(box_, "During a macro", 1); }));
 
-  EXPECT_TRUE(sawText);
+  PumpFor(100);
   EXPECT_FALSE(Observe().visible);
   EXPECT_EQ(0u, MessageInfo.TimerId);
-  EXPECT_EQ(before, ScreenStrip(400, 60));
 }
 
 // ---------------------------------------------------------------- tray menu
