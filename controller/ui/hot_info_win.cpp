@@ -1,0 +1,210 @@
+#include "ui/hot_info_win.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "settings/settings.h"
+#include "ui/hot_info.h"
+
+namespace {
+using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
+constexpr COLORREF kBoxFill = RGB(48, 48, 48);
+constexpr COLORREF kBoxBorder = RGB(255, 255, 255);
+
+HFONT InfoFont = nullptr;
+HBRUSH InfoBrush = nullptr;
+HPEN InfoPen = nullptr;
+bool LayeredSupported = false;
+SetLayeredFn SetLayered = nullptr;
+std::function<bool()> Muted;
+
+class WindowTimer : public HotInfoTimer {
+ public:
+  explicit WindowTimer(HWND window) : window_(window) {}
+  uint32_t Start(uint32_t period) override {
+    return static_cast<uint32_t>(SetTimer(window_, hotinfo::kTimerId, period, nullptr));
+  }
+  void Stop() override { KillTimer(window_, hotinfo::kTimerId); }
+
+ private:
+  HWND window_;
+};
+
+bool CanFade() { return LayeredSupported && SetLayered != nullptr; }
+
+UINT TextFormat() {
+  return DT_NOPREFIX | DT_EXTERNALLEADING | DT_EXPANDTABS | (MessageInfo.Centered ? DT_CENTER : 0);
+}
+
+// DrawTextExA wants a writable buffer.
+int DrawTextInto(HDC dc, const std::string& text, RECT* rect, UINT format) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  return DrawTextExA(dc, buffer.data(), static_cast<int>(text.size()), rect, format, nullptr);
+}
+
+HotInfoRect WorkArea() {
+  RECT r;
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0))
+    r = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+void InitHotInfo() {
+  TTextOutS font = SnapshotSettings().Font;
+  char face[255] = {};
+  lstrcpynA(face, font.Name.c_str(), sizeof face);  // longer names are cut to 254 characters
+  InfoFont = CreateFontA(font.Height, font.Width, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
+  InfoBrush = CreateSolidBrush(kBoxFill);
+  InfoPen = CreatePen(PS_SOLID, 0, kBoxBorder);
+  HMODULE user32 = GetModuleHandleA("user32.dll");
+  if (!user32) user32 = LoadLibraryA("user32.dll");
+  SetLayered = user32 ? reinterpret_cast<SetLayeredFn>(
+                            reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")))
+                      : nullptr;
+  LayeredSupported = SetLayered != nullptr;
+}
+
+void FreeHotInfo() {
+  if (InfoFont) DeleteObject(InfoFont);
+  if (InfoBrush) DeleteObject(InfoBrush);
+  if (InfoPen) DeleteObject(InfoPen);
+  InfoFont = nullptr;
+  InfoBrush = nullptr;
+  InfoPen = nullptr;
+}
+
+bool HotInfoTransparency() { return CanFade(); }
+
+void SetHotInfoMuted(std::function<bool()> muted) { Muted = std::move(muted); }
+
+void DisplayHotInfo(HWND mainWnd, const std::string& text, int lines) {
+  if (Muted && Muted()) return;
+  if (ForegroundFillsWorkArea()) {
+    // Drawn on the calling thread, which it keeps busy meanwhile; no display state is involved.
+    DrawInfoOnScreen(text, lines);
+    return;
+  }
+  int32_t cycle = SnapshotSettings().Font.Cycle;
+  if (GetWindowThreadProcessId(mainWnd, nullptr) == GetCurrentThreadId()) {
+    ShowInfoWindow(mainWnd, text, cycle);
+    return;
+  }
+  // The display state and its timer belong to the main window's thread.
+  auto* copy = new std::string(text);
+  if (!PostMessageA(mainWnd, WM_HOTINFO, static_cast<WPARAM>(cycle), reinterpret_cast<LPARAM>(copy)))
+    delete copy;
+}
+
+void HandlePostedHotInfo(HWND mainWnd, WPARAM wParam, LPARAM lParam) {
+  std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(lParam));
+  if (text) ShowInfoWindow(mainWnd, *text, static_cast<int32_t>(wParam));
+}
+
+bool ForegroundFillsWorkArea() {
+  HWND foreground = GetForegroundWindow();
+  // Wine makes the desktop window itself the foreground when nothing else is; Windows answers
+  // no window then. The desktop is not a window covering the desktop.
+  if (!foreground || foreground == GetDesktopWindow()) return false;
+  RECT r;
+  if (!GetWindowRect(foreground, &r)) return false;
+  return FillsWorkArea({r.left, r.top, r.right, r.bottom}, WorkArea());
+}
+
+void ShowInfoWindow(HWND mainWnd, const std::string& text, int32_t delay) {
+  WindowTimer timer(mainWnd);
+  if (!BeginHotInfoShow(MessageInfo, text, delay, CanFade(), timer)) return;
+
+  RECT measured{0, 0, 0, 0};
+  int textHeight = 0;
+  if (HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {
+    HGDIOBJ oldFont = SelectObject(dc, InfoFont);
+    textHeight = DrawTextInto(dc, MessageInfo.Text, &measured, TextFormat() | DT_CALCRECT);
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+  }
+  HotInfoRect box = PlaceHotInfoBox(measured.right, textHeight, WorkArea());
+
+  if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(MessageInfo.Alpha), LWA_ALPHA);
+  SetWindowPos(mainWnd, HWND_TOPMOST, box.left, box.top, box.right - box.left, box.bottom - box.top,
+               SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+  if (IsWindowVisible(mainWnd))
+    InvalidateRect(mainWnd, nullptr, FALSE);
+  else
+    ShowWindow(mainWnd, SW_SHOWNA);
+}
+
+void HotInfoTick(HWND mainWnd) {
+  WindowTimer timer(mainWnd);
+  if (AdvanceHotInfo(MessageInfo, CanFade(), timer)) {
+    // Stay above top-most windows that came up meanwhile.
+    SetWindowPos(mainWnd, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+    if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(MessageInfo.Alpha), LWA_ALPHA);
+  } else {
+    ShowWindow(mainWnd, SW_HIDE);
+  }
+}
+
+void PaintHotInfo(HWND mainWnd) {
+  RECT update;
+  if (!GetUpdateRect(mainWnd, &update, FALSE)) return;
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(mainWnd, &ps);
+  if (!dc) return;
+  HGDIOBJ oldFont = SelectObject(dc, InfoFont);
+  HGDIOBJ oldBrush = SelectObject(dc, InfoBrush);
+  HGDIOBJ oldPen = SelectObject(dc, InfoPen);
+  RECT r;
+  GetClientRect(mainWnd, &r);
+  Rectangle(dc, 0, 0, r.right, r.bottom);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, static_cast<COLORREF>(SnapshotSettings().Font.Color));
+  r.top += hotinfo::kMarginY;
+  r.bottom -= hotinfo::kMarginY;
+  r.left += hotinfo::kMarginX;
+  r.right -= hotinfo::kMarginX;
+  DrawTextInto(dc, MessageInfo.Text, &r, TextFormat());
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldFont);
+  EndPaint(mainWnd, &ps);
+}
+
+void DrawInfoOnScreen(const std::string& text, int lines) {
+  TTextOutS font = SnapshotSettings().Font;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return;
+  SetTextColor(screen, static_cast<COLORREF>(font.Color));
+  SetBkMode(screen, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(screen, InfoFont);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen, &metrics);
+  int width = GetDeviceCaps(screen, HORZRES);
+  RECT textRect{10, 10, width, (metrics.tmHeight + 11) * lines};
+  int stripHeight = textRect.bottom;
+
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP saved = memory && stripHeight > 0 ? CreateCompatibleBitmap(screen, width, stripHeight) : nullptr;
+  if (memory && saved) {
+    HGDIOBJ oldBitmap = SelectObject(memory, saved);
+    BitBlt(memory, 0, 0, width, stripHeight, screen, 0, 0, SRCCOPY);
+    // Drawn over and over, so that the text stays on top of whatever the foreground window
+    // paints meanwhile.
+    int64_t repetitions = OnScreenRepetitions(font.Cycle);
+    for (int64_t i = 0; i < repetitions; ++i)
+      DrawTextA(screen, text.c_str(), -1, &textRect, DT_WORD_ELLIPSIS | DT_NOCLIP);
+    Sleep(100);
+    BitBlt(screen, 0, 0, width, stripHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, oldBitmap);
+  }
+  if (saved) DeleteObject(saved);
+  if (memory) DeleteDC(memory);
+  SelectObject(screen, oldFont);
+  ReleaseDC(nullptr, screen);
+}

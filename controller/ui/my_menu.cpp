@@ -1,0 +1,68 @@
+#include "ui/my_menu.h"
+
+#include "resources/resource_ids.h"
+
+namespace {
+// M_Action1 (201, the macro file) to M_Action20 (220).
+std::string TLangMenu::*const kActionTexts[] = {
+    &TLangMenu::M_Action1,  &TLangMenu::M_Action2,  &TLangMenu::M_Action3,  &TLangMenu::M_Action4,
+    &TLangMenu::M_Action5,  &TLangMenu::M_Action6,  &TLangMenu::M_Action7,  &TLangMenu::M_Action8,
+    &TLangMenu::M_Action9,  &TLangMenu::M_Action10, &TLangMenu::M_Action11, &TLangMenu::M_Action12,
+    &TLangMenu::M_Action13, &TLangMenu::M_Action14, &TLangMenu::M_Action15, &TLangMenu::M_Action16,
+    &TLangMenu::M_Action17, &TLangMenu::M_Action18, &TLangMenu::M_Action19, &TLangMenu::M_Action20,
+};
+}  // namespace
+
+TraySubmenu SubmenuByResourceText(const std::string& text) {
+  if (text == "Settings") return TraySubmenu::Settings;
+  if (text == "Timer") return TraySubmenu::Timer;
+  if (text == "Actions") return TraySubmenu::Actions;
+  return TraySubmenu::None;
+}
+
+std::string SubmenuText(const TLangMenu& menu, TraySubmenu submenu) {
+  switch (submenu) {
+    case TraySubmenu::Settings: return menu.M_Settings;
+    case TraySubmenu::Timer: return menu.M_Timer;
+    case TraySubmenu::Actions: return menu.M_Action;
+    case TraySubmenu::None: break;
+  }
+  return "";
+}
+
+std::optional<std::string> MenuCommandText(const TLangMenu& menu, uint32_t id) {
+  switch (id) {
+    case 0: return std::string();
+    case IDM_HIDE_PROGRAM: return menu.M_HFP;
+    case IDM_HOTKEYS: return menu.M_HotKeys;
+    case IDM_ABOUT: return menu.M_About;
+    case IDM_CLOSE: return menu.M_Close;
+    case IDM_SETTINGS: return menu.M_Settings;
+    case IDM_GENERATE_INI: return menu.M_GenINI;
+    case IDM_ACTION_IN_TIME: return menu.M_ActionIT;
+    case IDM_ACTION_AFTER_TIME: return menu.M_ActionAT;
+  }
+  if (id >= IDM_TIMER_MACROS && id <= IDM_TIMER_ACTION_LAST) return menu.*kActionTexts[id - IDM_TIMER_MACROS];
+  return std::nullopt;
+}
+
+bool MenuItemHasMark(uint32_t id) {
+  return id == IDM_HIDE_PROGRAM || id == IDM_ACTION_IN_TIME || id == IDM_ACTION_AFTER_TIME ||
+         (id >= IDM_TIMER_MACROS && id <= IDM_TIMER_ACTION_LAST);
+}
+
+bool MenuItemMarked(const TSettings& settings, uint32_t id) {
+  switch (id) {
+    case IDM_HIDE_PROGRAM: return settings.HideProgram;
+    case IDM_ACTION_IN_TIME: return settings.Timer.ActionInTimeOn;
+    case IDM_ACTION_AFTER_TIME: return settings.Timer.ActionAfterTimeOn;
+    case IDM_TIMER_MACROS: return settings.Timer.Action == 20;
+  }
+  if (id >= IDM_TIMER_ACTION_FIRST && id <= IDM_TIMER_ACTION_LAST)
+    return settings.Timer.Action == static_cast<int32_t>(id - IDM_TIMER_MACROS);
+  return false;
+}
+
+MenuItemSize MeasureTrayItem(const TLang& lang, uint32_t id) {
+  return {lang.MenuWidth, id == 0 ? 1 : lang.MenuHeight};
+}

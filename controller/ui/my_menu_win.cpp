@@ -1,0 +1,162 @@
+#include "ui/my_menu_win.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/desktop.h"
+#include "settings/settings.h"
+#include "ui/my_menu.h"
+
+HMENU SettingsSubmenu = nullptr;
+HMENU TimerSubmenu = nullptr;
+HMENU ActionsSubmenu = nullptr;
+
+namespace {
+static_assert(sizeof(MENUITEMINFOA) == 48, "the menu item record the system expects");
+
+constexpr COLORREF kBandGrey = RGB(192, 192, 192);
+constexpr COLORREF kItemWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kHighlight = RGB(198, 211, 239);
+constexpr COLORREF kFrameBlack = RGB(0, 0, 0);
+constexpr int kBandWidth = 20;
+constexpr int kTextIndent = 30;
+
+HBRUSH SolidBrush(COLORREF colour) {
+  LOGBRUSH style{BS_SOLID, colour, 0};
+  return CreateBrushIndirect(&style);
+}
+
+void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
+  if (HBRUSH brush = SolidBrush(colour)) {
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+  }
+}
+
+// Copies an 18 x 18 area from the bitmap's top-left corner to (x, y), then deletes the bitmap.
+void DrawBitmapAt(HDC dc, int x, int y, HBITMAP bitmap) {
+  if (!bitmap) return;
+  if (HDC memory = CreateCompatibleDC(nullptr)) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(dc, x, y, 18, 18, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+  }
+  DeleteObject(bitmap);
+}
+
+// Loaded afresh for every draw.
+HBITMAP LoadMenuBitmap(const char* name) { return LoadBitmapA(GetModuleHandleA(nullptr), name); }
+
+void DrawMenuMark(HDC dc, const RECT& item, UINT id, bool selected) {
+  if (MenuItemMarked(SnapshotSettings(), id))
+    DrawBitmapAt(dc, item.left + 2, item.top + 3, LoadMenuBitmap(selected ? "pCheck" : "Check"));
+  else if (selected)
+    DrawBitmapAt(dc, item.left + 3, item.top + 5, LoadMenuBitmap("Select"));
+}
+
+TraySubmenu SubmenuOfItem(HMENU menu, UINT id) {
+  char buffer[255] = {};
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_SUBMENU | MIIM_TYPE;
+  info.dwTypeData = buffer;
+  info.cch = sizeof buffer;
+  if (!GetMenuItemInfoA(menu, id, FALSE, &info) || !info.hSubMenu) return TraySubmenu::None;
+  if (info.hSubMenu == SettingsSubmenu) return TraySubmenu::Settings;
+  if (info.hSubMenu == TimerSubmenu) return TraySubmenu::Timer;
+  if (info.hSubMenu == ActionsSubmenu) return TraySubmenu::Actions;
+  return TraySubmenu::None;
+}
+
+// Written in the device context's current font, the system's menu font.
+void DrawMenuText(const DRAWITEMSTRUCT& item) {
+  TLang lang = SnapshotLang();
+  std::optional<std::string> text = MenuCommandText(lang.Menu, item.itemID);
+  if (!text) text = SubmenuText(lang.Menu, SubmenuOfItem(reinterpret_cast<HMENU>(item.hwndItem), item.itemID));
+  if (text->empty()) return;
+  TextOutA(item.hDC, item.rcItem.left + kTextIndent, item.rcItem.top + 5, text->c_str(),
+           static_cast<int>(text->size()));
+}
+
+bool PrepareMenu(HMENU menu) {
+  int count = GetMenuItemCount(menu);
+  if (count <= 0) return false;
+  for (int position = 0; position < count; ++position) {
+    char text[256] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU | MIIM_TYPE;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    if (!GetMenuItemInfoA(menu, position, TRUE, &info)) return false;
+    // An owner-drawn item has no text: nothing of ours is left behind in the menu.
+    info.fType |= MFT_OWNERDRAW;
+    info.dwTypeData = nullptr;
+    info.cch = 0;
+    if (!SetMenuItemInfoA(menu, position, TRUE, &info)) return false;
+    if (info.hSubMenu) {
+      switch (SubmenuByResourceText(text)) {
+        case TraySubmenu::Settings: SettingsSubmenu = info.hSubMenu; break;
+        case TraySubmenu::Timer: TimerSubmenu = info.hSubMenu; break;
+        case TraySubmenu::Actions: ActionsSubmenu = info.hSubMenu; break;
+        case TraySubmenu::None: break;
+      }
+      if (!PrepareMenu(info.hSubMenu)) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool PrepareTrayMenu(HMENU menu) {
+  if (PrepareMenu(menu)) return true;
+  TLang lang = SnapshotLang();
+  TheDesktop().ShowMessageBox(lang.Errors.CannotCreateMenu, lang.Other.Error, mb::kIconWarning);
+  return false;
+}
+
+void MeasureMenuItem(WPARAM, LPARAM lParam) {
+  auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+  if (!measure || measure->CtlType != ODT_MENU) return;
+  MenuItemSize size = MeasureTrayItem(SnapshotLang(), measure->itemID);
+  measure->itemWidth = static_cast<UINT>(size.width);
+  measure->itemHeight = static_cast<UINT>(size.height);
+}
+
+void DrawMenuItem(WPARAM, LPARAM lParam) {
+  auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+  if (!item || item->CtlType != ODT_MENU) return;
+  HDC dc = item->hDC;
+  const RECT& r = item->rcItem;
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kBlue);
+
+  if (r.bottom - r.top == 1) {  // separator
+    FillSolid(dc, {r.left, r.top, r.left + kBandWidth, r.bottom}, kBandGrey);
+    FillSolid(dc, {r.left + kBandWidth, r.top, r.left + kTextIndent, r.bottom}, kItemWhite);
+    FillSolid(dc, {r.left + kTextIndent, r.top, r.right - 2, r.bottom}, kBlue);
+    return;
+  }
+
+  // The band ends at x = 20 of the item, wherever the item starts.
+  FillSolid(dc, {r.left, r.top, kBandWidth, r.bottom}, kBandGrey);
+  FillSolid(dc, {r.left + kBandWidth, r.top, r.right, r.bottom}, kItemWhite);
+  DrawMenuMark(dc, r, item->itemID, false);
+  DrawMenuText(*item);
+
+  if (item->itemState & ODS_SELECTED) {
+    RECT highlight{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    FillSolid(dc, highlight, kHighlight);
+    if (HBRUSH frame = SolidBrush(kFrameBlack)) {
+      FrameRect(dc, &highlight, frame);
+      DeleteObject(frame);
+    }
+    if (MenuItemHasMark(item->itemID))
+      DrawMenuMark(dc, r, item->itemID, true);
+    else
+      DrawBitmapAt(dc, r.left + 3, r.top + 5, LoadMenuBitmap("Select"));
+    DrawMenuText(*item);
+  }
+}

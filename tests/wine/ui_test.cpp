@@ -1,0 +1,779 @@
+// The hot-info box and the owner-drawn tray menu in windows of the test process.
+// Set QUORLIN_UI_HOLD_MS to keep the box and the menu up that long for a screenshot.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "resources/resource_ids.h"
+#include "settings/settings.h"
+#include "support/wine_support.h"
+#include "ui/hot_info.h"
+#include "ui/hot_info_win.h"
+#include "ui/my_menu_win.h"
+
+namespace {
+
+DWORD HoldForScreenshot() {
+  const char* value = std::getenv("QUORLIN_UI_HOLD_MS");
+  return value ? static_cast<DWORD>(std::atoi(value)) : 0;
+}
+
+// Dispatches what is queued, or waits a moment when nothing is.
+void PumpOnce() {
+  MSG msg;
+  if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  } else {
+    Sleep(2);
+  }
+}
+
+bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start >= milliseconds) return false;
+    PumpOnce();
+  }
+  return true;
+}
+
+void PumpFor(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+class RecordingDesktop : public Desktop {
+ public:
+  struct Box {
+    std::string text, caption;
+    unsigned flags;
+  };
+  std::vector<Box> boxes;
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    boxes.push_back({text, caption, flags});
+    return mb::kIdOk;
+  }
+  void DisplayHotInfo(const std::string&, int) override {}
+  void SetTrayStatus(TrayStatus) override {}
+  int StartProgram(const std::string&, const std::string&) override { return 2; }
+  void Sleep(unsigned) override {}
+  uint32_t TickCount() override { return 0; }
+  LocalTime Now() override { return {}; }
+};
+
+RECT WorkArea() {
+  RECT r;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+  return r;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+// ---------------------------------------------------------------- hot info
+
+LRESULT CALLBACK HotInfoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_PAINT:
+      PaintHotInfo(hwnd);
+      return 0;
+    case WM_TIMER:
+      if (wParam == hotinfo::kTimerId) HotInfoTick(hwnd);
+      return 0;
+    case WM_HOTINFO:
+      HandlePostedHotInfo(hwnd, wParam, lParam);
+      return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+struct Observed {
+  bool visible;
+  int alpha;  // -1 when the window has no opacity set
+  bool operator==(const Observed& o) const { return visible == o.visible && alpha == o.alpha; }
+};
+
+class HotInfoWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static ATOM cls = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = HotInfoProc;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+      wc.lpszClassName = "QuorlinHotInfoTest";
+      return RegisterClassA(&wc);
+    }();
+    ASSERT_NE(0, cls);
+    UpdateSettings([](TSettings& s) {
+      s.Font.Name = "Comic Sans MS";
+      s.Font.Width = 15;
+      s.Font.Height = 70;
+      s.Font.Color = 255;
+      s.Font.Cycle = 300;
+    });
+    MessageInfo = TMessageInfo{};
+    InitHotInfo();
+    // Styles of the program's main window, which is the box.
+    box_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "QuorlinHotInfoTest", "Quorlin",
+                           WS_POPUP, 0, 0, 100, 64, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, box_);
+  }
+  void TearDown() override {
+    if (box_) DestroyWindow(box_);
+    PumpFor(20);
+    FreeHotInfo();
+    SetHotInfoMuted(nullptr);
+    MessageInfo = TMessageInfo{};
+  }
+  void SetCycle(int32_t cycle) {
+    UpdateSettings([cycle](TSettings& s) { s.Font.Cycle = cycle; });
+  }
+  Observed Observe() const {
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    bool known = GetLayeredWindowAttributes(box_, nullptr, &alpha, &flags) && (flags & LWA_ALPHA);
+    return {IsWindowVisible(box_) != FALSE, known ? alpha : -1};
+  }
+  RECT BoxRect() const {
+    RECT r;
+    GetWindowRect(box_, &r);
+    return r;
+  }
+  void ExpectCentred(const RECT& box) const {
+    RECT work = WorkArea();
+    EXPECT_LE(std::abs((box.left - work.left) - (work.right - box.right)), 1);
+    EXPECT_LE(std::abs((box.top - work.top) - (work.bottom - box.bottom)), 1);
+  }
+  bool ShowUntilHolding(const std::string& text, int lines) {
+    DisplayHotInfo(box_, text, lines);
+    return PumpUntil([] { return MessageInfo.FadeState == Holding && MessageInfo.TimerId != 0; }, 5000);
+  }
+
+  HWND box_ = nullptr;
+};
+
+TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
+  ASSERT_TRUE(HotInfoTransparency());
+  DisplayHotInfo(box_, "Some Artist - Some Song", 1);
+  // Made fully transparent before it appears, centred in the work area.
+  EXPECT_EQ((Observed{true, 0}), Observe());
+  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
+  EXPECT_EQ(hotinfo::kTimerId, MessageInfo.TimerId);
+  RECT box = BoxRect();
+  EXPECT_GT(box.right - box.left, 32);
+  EXPECT_GT(box.bottom - box.top, 8);
+  ExpectCentred(box);
+
+  // Every tick is dispatched on its own, so each opacity it sets can be seen.
+  std::vector<Observed> seen = {Observe()};
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        Observed now = Observe();
+        if (!(now == seen.back())) seen.push_back(now);
+        return !now.visible;
+      },
+      10000));
+  std::vector<Observed> expected = {{true, 0}};
+  for (int alpha = 255; alpha > 0; alpha -= 25) expected.push_back({true, alpha});
+  expected.push_back({false, 5});  // hidden; the last opacity is not handed over
+  EXPECT_EQ(expected.size(), seen.size());
+  for (size_t i = 0; i < std::min(expected.size(), seen.size()); ++i) {
+    EXPECT_EQ(expected[i].visible, seen[i].visible) << i;
+    EXPECT_EQ(expected[i].alpha, seen[i].alpha) << i;
+  }
+  EXPECT_EQ(0u, MessageInfo.TimerId);
+}
+
+TEST_F(HotInfoWindow, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
+  SetCycle(50000);
+  ASSERT_TRUE(ShowUntilHolding("Title & Co\r\n01:23 - 04:56", 2));
+  UpdateWindow(box_);
+  RECT box = BoxRect();
+  int width = box.right - box.left, height = box.bottom - box.top;
+  HDC dc = GetDC(box_);
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, 0, 0));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, width - 1, height - 1));
+  EXPECT_EQ(RGB(255, 255, 255), GetPixel(dc, width / 2, 0));
+  EXPECT_EQ(RGB(48, 48, 48), GetPixel(dc, 5, 5));
+  int red = 0;
+  for (int y = 3; y < height - 3; y += 2)
+    for (int x = 16; x < width - 16; x += 2)
+      if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++red;
+  ReleaseDC(box_, dc);
+  EXPECT_GT(red, 50);
+  if (DWORD hold = HoldForScreenshot()) PumpFor(hold);
+}
+
+TEST_F(HotInfoWindow, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
+  SetCycle(50000);
+  ASSERT_TRUE(ShowUntilHolding("A longer second line", 1));
+  RECT one = BoxRect();
+  ASSERT_TRUE(ShowUntilHolding("Short\r\nA longer second line", 2));
+  RECT two = BoxRect();
+  EXPECT_EQ(one.right - one.left, two.right - two.left);
+  EXPECT_EQ(2 * (one.bottom - one.top - 8), two.bottom - two.top - 8);
+  EXPECT_TRUE(MessageInfo.Centered);
+  ExpectCentred(two);
+}
+
+TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold) {
+  SetCycle(50000);
+  ASSERT_TRUE(ShowUntilHolding("Shuffle ON", 1));
+  RECT before = BoxRect();
+  SetCycle(700);
+  DisplayHotInfo(box_, "Shuffle OFF and a much longer text", 1);
+  EXPECT_EQ("Shuffle OFF and a much longer text", MessageInfo.Text);
+  EXPECT_EQ(Holding, MessageInfo.FadeState);
+  EXPECT_EQ(700, MessageInfo.Delay);
+  EXPECT_EQ(255, Observe().alpha);
+  RECT after = BoxRect();
+  EXPECT_GT(after.right - after.left, before.right - before.left);
+  ExpectCentred(after);
+  // The new, short hold ends the display.
+  EXPECT_TRUE(PumpUntil([&] { return !Observe().visible; }, 10000));
+}
+
+TEST_F(HotInfoWindow, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
+  SetCycle(200);
+  DisplayHotInfo(box_, "first", 1);
+  ASSERT_TRUE(PumpUntil([] { return MessageInfo.FadeState == FadingOut && MessageInfo.Alpha < 200; }, 10000));
+  SetCycle(50000);
+  DisplayHotInfo(box_, "second", 1);
+  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
+  ASSERT_TRUE(PumpUntil([] { return MessageInfo.FadeState != FadingIn; }, 5000));
+  EXPECT_EQ(Holding, MessageInfo.FadeState);
+  EXPECT_EQ((Observed{true, 255}), Observe());
+}
+
+TEST_F(HotInfoWindow, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
+  std::thread worker([&] { DisplayHotInfo(box_, "New title from the watcher", 1); });
+  worker.join();
+  // Nothing of the display state was touched on the worker.
+  EXPECT_EQ(0u, MessageInfo.TimerId);
+  EXPECT_FALSE(Observe().visible);
+  ASSERT_TRUE(PumpUntil([&] { return Observe().visible; }, 5000));
+  EXPECT_EQ("New title from the watcher", MessageInfo.Text);
+  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
+}
+
+TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
+  DisplayHotInfo(box_, "", 1);
+  std::atomic<bool> macroRunning{true};
+  SetHotInfoMuted([&] { return macroRunning.load(); });
+  DisplayHotInfo(box_, "muted", 1);
+  std::thread worker([&] { DisplayHotInfo(box_, "muted from a worker", 1); });
+  worker.join();
+  PumpFor(200);
+  EXPECT_FALSE(Observe().visible);
+  EXPECT_EQ(0u, MessageInfo.TimerId);
+  EXPECT_EQ("", MessageInfo.Text);
+
+  macroRunning = false;
+  DisplayHotInfo(box_, "after the macro", 1);
+  EXPECT_TRUE(Observe().visible);
+}
+
+// A top-level window of the test process that covers the work area and has the focus.
+class CoveringWindow {
+ public:
+  CoveringWindow() {
+    static ATOM cls = [] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = DefWindowProcA;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+      wc.lpszClassName = "QuorlinCoveringTest";
+      return RegisterClassA(&wc);
+    }();
+    RECT work = WorkArea();
+    hwnd = cls ? CreateWindowExA(0, "QuorlinCoveringTest", "cover", WS_POPUP | WS_VISIBLE, work.left, work.top,
+                                 work.right - work.left, work.bottom - work.top, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr)
+               : nullptr;
+    SetForegroundWindow(hwnd);
+    UpdateWindow(hwnd);
+  }
+  ~CoveringWindow() { DestroyWindow(hwnd); }
+  HWND hwnd;
+};
+
+std::vector<COLORREF> ScreenStrip(int width, int height) {
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  for (int y = 0; y < height; y += 3)
+    for (int x = 0; x < width; x += 3) pixels.push_back(GetPixel(screen, x, y));
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Runs `show` while another thread watches the screen strip for text in pure green.
+bool GreenTextAppears(const std::function<void()>& show) {
+  std::atomic<bool> running{true}, seen{false};
+  std::thread watcher([&] {
+    HDC screen = GetDC(nullptr);
+    while (running && !seen) {
+      for (int y = 10; y < 60 && !seen; y += 2)
+        for (int x = 10; x < 300 && !seen; x += 2)
+          if (GetPixel(screen, x, y) == RGB(0, 255, 0)) seen = true;
+    }
+    ReleaseDC(nullptr, screen);
+  });
+  show();
+  running = false;
+  watcher.join();
+  return seen;
+}
+
+TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
+  UpdateSettings([](TSettings& s) {
+    s.Font.Color = RGB(0, 255, 0);
+    s.Font.Cycle = 20;
+  });
+  CoveringWindow cover;
+  ASSERT_NE(nullptr, cover.hwnd);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
+  PumpFor(100);
+  ASSERT_TRUE(ForegroundFillsWorkArea());
+  std::vector<COLORREF> before = ScreenStrip(400, 60);
+
+  EXPECT_TRUE(GreenTextAppears([&] { DisplayHotInfo(box_, "Straight on the screen", 1); }));
+  EXPECT_EQ(before, ScreenStrip(400, 60));
+  // From a worker the text is drawn on the worker, which returns once it is gone.
+  EXPECT_TRUE(GreenTextAppears([&] {
+    std::thread worker([&] { DisplayHotInfo(box_, "From the watcher", 1); });
+    worker.join();
+  }));
+  EXPECT_EQ(before, ScreenStrip(400, 60));
+  SetHotInfoMuted([] { return true; });
+  EXPECT_FALSE(GreenTextAppears([&] { DisplayHotInfo(box_, "During a macro", 1); }));
+
+  PumpFor(100);
+  EXPECT_FALSE(Observe().visible);
+  EXPECT_EQ(0u, MessageInfo.TimerId);
+}
+
+// ---------------------------------------------------------------- tray menu
+
+HMENU LoadTrayMenu(HMENU* resource) {
+  *resource = LoadMenuA(GetModuleHandleA(nullptr), "TrayMenu");
+  return *resource ? GetSubMenu(*resource, 0) : nullptr;
+}
+
+// One line per item: "id text", "-" for a separator, "> text" for a submenu, its items indented.
+void Describe(HMENU menu, const std::string& indent, std::vector<std::string>& lines) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    char text[256] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU | MIIM_TYPE | MIIM_ID;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    ASSERT_TRUE(GetMenuItemInfoA(menu, i, TRUE, &info));
+    if (info.fType & MFT_SEPARATOR) {
+      lines.push_back(indent + "-");
+    } else if (info.hSubMenu) {
+      lines.push_back(indent + "> " + text);
+      Describe(info.hSubMenu, indent + "  ", lines);
+    } else {
+      lines.push_back(indent + std::to_string(info.wID) + " " + text);
+    }
+  }
+}
+
+TEST(TrayMenuResource, HasTheCommandsAndSubmenusOfTheTrayMenu) {
+  HMENU resource = nullptr;
+  HMENU tray = LoadTrayMenu(&resource);
+  ASSERT_NE(nullptr, tray);
+  EXPECT_EQ(1, GetMenuItemCount(resource));
+  std::vector<std::string> lines;
+  Describe(tray, "", lines);
+  std::vector<std::string> expected = {
+      "2 Hide from process", "-", "> Settings", "  101 Settings", "  -", "  102 Generate INI file",
+      "> Timer", "  > Actions", "    201 Macros", "    -"};
+  const char* actions[] = {"Play Track", "Previous Track", "Pause Track", "Stop Track", "Next Track",
+                           "Close Winamp", "Restart Winamp", "Fade out and stop Track",
+                           "Stop after current Track", "Show Track Info (Winamp)", "Run Plug-in",
+                           "On/Off Shuffle", "On/Off Repeat", "Add Track to BookMark", "Play AudioCD",
+                           "Run Winamp", "Show Track Info (QL)", "Volume UP", "Volume Down"};
+  for (int i = 0; i < 19; ++i) expected.push_back("    " + std::to_string(202 + i) + " " + actions[i]);
+  for (const char* line : {"  -", "  103 Action in time", "  104 Action after time", "-", "4 HotKeys",
+                           "5 About", "-", "6 Close"})
+    expected.push_back(line);
+  EXPECT_EQ(expected, lines);
+  DestroyMenu(resource);
+}
+
+bool AllOwnerDrawn(HMENU menu) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_SUBMENU | MIIM_FTYPE;
+    if (!GetMenuItemInfoA(menu, i, TRUE, &info) || !(info.fType & MFT_OWNERDRAW)) return false;
+    if (info.hSubMenu && !AllOwnerDrawn(info.hSubMenu)) return false;
+  }
+  return true;
+}
+
+TEST(TrayMenuPrepare, MakesEveryItemOwnerDrawnAndFindsTheSubmenus) {
+  HMENU resource = nullptr;
+  HMENU tray = LoadTrayMenu(&resource);
+  ASSERT_NE(nullptr, tray);
+  RecordingDesktop desktop;
+  SetDesktop(&desktop);
+  EXPECT_TRUE(PrepareTrayMenu(tray));
+  SetDesktop(nullptr);
+  EXPECT_TRUE(AllOwnerDrawn(tray));
+  EXPECT_EQ(GetSubMenu(tray, 2), SettingsSubmenu);
+  EXPECT_EQ(GetSubMenu(tray, 3), TimerSubmenu);
+  EXPECT_EQ(GetSubMenu(GetSubMenu(tray, 3), 0), ActionsSubmenu);
+  EXPECT_TRUE(desktop.boxes.empty());
+  // Command identifiers stay as they were.
+  EXPECT_EQ(6u, GetMenuItemID(tray, 8));
+  EXPECT_EQ(220u, GetMenuItemID(ActionsSubmenu, 20));
+  DestroyMenu(resource);
+}
+
+TEST(TrayMenuPrepare, AnEmptyMenuOrSubmenuFailsWithTheMenuMessage) {
+  HMENU empty = CreatePopupMenu();
+  HMENU withEmptySubmenu = CreatePopupMenu();
+  AppendMenuA(withEmptySubmenu, MF_STRING, 2, "Hide from process");
+  AppendMenuA(withEmptySubmenu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Settings");
+  for (HMENU menu : {empty, withEmptySubmenu}) {
+    RecordingDesktop desktop;
+    SetDesktop(&desktop);
+    EXPECT_FALSE(PrepareTrayMenu(menu));
+    SetDesktop(nullptr);
+    ASSERT_EQ(1u, desktop.boxes.size());
+    EXPECT_EQ("Cannot create main menu", desktop.boxes[0].text);
+    EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+    EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+    DestroyMenu(menu);
+  }
+}
+
+// An item drawn into a 24-bit picture, and pictures to compare it with.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    old_ = SelectObject(dc, bitmap_);
+    Fill({0, 0, width, height}, RGB(255, 0, 255));
+  }
+  ~Canvas() {
+    SelectObject(dc, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc);
+  }
+  void Fill(RECT r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+  }
+  COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
+  // Whether the area (x, y, w, h) equals `other` at (ox, oy).
+  bool Same(int x, int y, int w, int h, const Canvas& other, int ox, int oy) const {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (At(x + i, y + j) != other.At(ox + i, oy + j)) return false;
+    return true;
+  }
+  bool Plain(int x, int y, int w, int h, COLORREF colour) const {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i)
+        if (At(x + i, y + j) != colour) return false;
+    return true;
+  }
+  HDC dc;
+
+ private:
+  int width_, height_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+void Draw(Canvas& canvas, HMENU menu, UINT id, bool selected, RECT item = {0, 0, 200, 25}) {
+  DRAWITEMSTRUCT draw{};
+  draw.CtlType = ODT_MENU;
+  draw.itemID = id;
+  draw.itemAction = ODA_DRAWENTIRE;
+  draw.itemState = selected ? ODS_SELECTED : 0;
+  draw.hwndItem = reinterpret_cast<HWND>(menu);
+  draw.hDC = canvas.dc;
+  draw.rcItem = item;
+  DrawMenuItem(0, reinterpret_cast<LPARAM>(&draw));
+}
+
+// The named bitmap resource at (0, 0) of a fresh canvas.
+void PaintResource(Canvas& canvas, const char* name) {
+  HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), name);
+  ASSERT_NE(nullptr, bitmap) << name;
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(canvas.dc, 0, 0, 16, 16, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+}
+
+// What an unselected item with `text` looks like: band, white, blue text at (30, 5).
+void PaintPlainItem(Canvas& canvas, const std::string& text) {
+  canvas.Fill({0, 0, 20, 25}, RGB(192, 192, 192));
+  canvas.Fill({20, 0, 200, 25}, RGB(255, 255, 255));
+  SetBkMode(canvas.dc, TRANSPARENT);
+  SetTextColor(canvas.dc, RGB(0, 0, 255));
+  TextOutA(canvas.dc, 30, 5, text.c_str(), static_cast<int>(text.size()));
+}
+
+class TrayMenuDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tray_ = LoadTrayMenu(&resource_);
+    ASSERT_NE(nullptr, tray_);
+    RecordingDesktop desktop;
+    SetDesktop(&desktop);
+    ASSERT_TRUE(PrepareTrayMenu(tray_));
+    SetDesktop(nullptr);
+    saved_ = SnapshotSettings();
+    savedLang_ = SnapshotLang();
+  }
+  void TearDown() override {
+    UpdateSettings([this](TSettings& s) { s = saved_; });
+    {
+      std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+      LangTexts = savedLang_;
+    }
+    DestroyMenu(resource_);
+  }
+  HMENU resource_ = nullptr;
+  HMENU tray_ = nullptr;
+  TSettings saved_;
+  TLang savedLang_;
+};
+
+TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighlightFrameAndArrow) {
+  {
+    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+    LangTexts.Menu.M_About = "Info & more";
+  }
+  Canvas plain(200, 25), expected(200, 25);
+  Draw(plain, tray_, IDM_ABOUT, false);
+  PaintPlainItem(expected, "Info & more");
+  EXPECT_TRUE(plain.Same(0, 0, 200, 25, expected, 0, 0));
+
+  Canvas selected(200, 25), arrow(16, 16);
+  Draw(selected, tray_, IDM_ABOUT, true);
+  PaintResource(arrow, "Select");
+  EXPECT_EQ(RGB(0, 0, 0), selected.At(1, 1));     // frame
+  EXPECT_EQ(RGB(0, 0, 0), selected.At(198, 23));
+  EXPECT_EQ(RGB(192, 192, 192), selected.At(0, 12));  // band outside the frame
+  EXPECT_EQ(RGB(198, 211, 239), selected.At(190, 3));
+  EXPECT_TRUE(selected.Same(3, 5, 16, 16, arrow, 0, 0));
+}
+
+TEST_F(TrayMenuDrawing, MarkedItemsShowTheTickOnTheBandAndOnTheHighlight) {
+  Canvas check(16, 16), pcheck(16, 16), arrow(16, 16);
+  PaintResource(check, "Check");
+  PaintResource(pcheck, "pCheck");
+  PaintResource(arrow, "Select");
+  struct Case {
+    const char* name;
+    void (*set)(TSettings&);
+    UINT id;
+  };
+  const Case cases[] = {
+      {"hide from process", [](TSettings& s) { s.HideProgram = true; }, IDM_HIDE_PROGRAM},
+      {"action in time", [](TSettings& s) { s.Timer.ActionInTimeOn = true; }, IDM_ACTION_IN_TIME},
+      {"macros as timer action", [](TSettings& s) { s.Timer.Action = 20; }, IDM_TIMER_MACROS},
+      {"stop as timer action", [](TSettings& s) { s.Timer.Action = 4; }, 205},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpdateSettings([](TSettings& s) { s = TSettings{}; });
+    Canvas off(200, 25), offSelected(200, 25);
+    Draw(off, tray_, c.id, false);
+    Draw(offSelected, tray_, c.id, true);
+    EXPECT_TRUE(off.Plain(0, 0, 20, 25, RGB(192, 192, 192)));
+    EXPECT_TRUE(offSelected.Same(3, 5, 16, 16, arrow, 0, 0));
+
+    UpdateSettings(c.set);
+    Canvas on(200, 25), onSelected(200, 25);
+    Draw(on, tray_, c.id, false);
+    Draw(onSelected, tray_, c.id, true);
+    EXPECT_TRUE(on.Same(2, 3, 16, 16, check, 0, 0));
+    EXPECT_TRUE(onSelected.Same(2, 3, 16, 16, pcheck, 0, 0));
+  }
+  // With the timer action 4 the neighbouring items carry no tick.
+  Canvas play(200, 25);
+  Draw(play, tray_, 202, false);
+  EXPECT_TRUE(play.Plain(0, 0, 20, 25, RGB(192, 192, 192)));
+}
+
+TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
+  {
+    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+    LangTexts.Menu.M_Settings = "Einstellungen";
+    LangTexts.Menu.M_Timer = "Zeitgeber";
+    LangTexts.Menu.M_Action = "Aktionen";
+  }
+  struct {
+    HMENU owner;
+    HMENU submenu;
+    const char* text;
+  } cases[] = {
+      {tray_, SettingsSubmenu, "Einstellungen"},
+      {tray_, TimerSubmenu, "Zeitgeber"},
+      {TimerSubmenu, ActionsSubmenu, "Aktionen"},
+  };
+  for (const auto& c : cases) {
+    Canvas drawn(200, 25), expected(200, 25);
+    Draw(drawn, c.owner, static_cast<UINT>(reinterpret_cast<UINT_PTR>(c.submenu)), false);
+    PaintPlainItem(expected, c.text);
+    EXPECT_TRUE(drawn.Same(0, 0, 200, 25, expected, 0, 0)) << c.text;
+  }
+  // A submenu with another resource text shows no text.
+  HMENU other = CreatePopupMenu();
+  HMENU extra = CreatePopupMenu();
+  AppendMenuA(extra, MF_STRING, 9, "x");
+  AppendMenuA(other, MF_POPUP, reinterpret_cast<UINT_PTR>(extra), "Extras");
+  Canvas drawn(200, 25), blank(200, 25);
+  Draw(drawn, other, static_cast<UINT>(reinterpret_cast<UINT_PTR>(extra)), false);
+  PaintPlainItem(blank, "");
+  EXPECT_TRUE(drawn.Same(0, 0, 200, 25, blank, 0, 0));
+  DestroyMenu(other);
+}
+
+TEST_F(TrayMenuDrawing, SeparatorsAreGreyWhiteAndABlueLine) {
+  Canvas drawn(200, 3);
+  Draw(drawn, tray_, 0, false, {0, 1, 200, 2});
+  EXPECT_TRUE(drawn.Plain(0, 1, 20, 1, RGB(192, 192, 192)));
+  EXPECT_TRUE(drawn.Plain(20, 1, 10, 1, RGB(255, 255, 255)));
+  EXPECT_TRUE(drawn.Plain(30, 1, 168, 1, RGB(0, 0, 255)));
+  EXPECT_TRUE(drawn.Plain(198, 1, 2, 1, RGB(255, 0, 255)));  // the last two pixels stay
+  EXPECT_TRUE(drawn.Plain(0, 0, 200, 1, RGB(255, 0, 255)));
+  EXPECT_TRUE(drawn.Plain(0, 2, 200, 1, RGB(255, 0, 255)));
+}
+
+// ---------------------------------------------------------------- the menu on the screen
+
+struct PopupRun {
+  HMENU menu = nullptr;
+  int step = 0, ticks = 0, waits = 0;
+  RECT first{}, separator{};
+  bool menuShown = false;
+  COLORREF band = CLR_INVALID, body = CLR_INVALID, highlighted = CLR_INVALID;
+  int draws = 0;
+};
+PopupRun* popupRun = nullptr;
+
+LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_MEASUREITEM:
+      MeasureMenuItem(wParam, lParam);
+      return TRUE;
+    case WM_DRAWITEM:
+      if (popupRun) ++popupRun->draws;
+      DrawMenuItem(wParam, lParam);
+      return TRUE;
+    case WM_TIMER: {
+      // Runs inside TrackPopupMenu's loop, one step per tick.
+      PopupRun& run = *popupRun;
+      HWND popup = FindWindowA("#32768", nullptr);
+      if (++run.ticks > 200) run.step = 2;  // give up; the checks afterwards fail
+      switch (run.step) {
+        case 0:
+          if (popup && IsWindowVisible(popup)) {
+            run.menuShown = true;
+            GetMenuItemRect(nullptr, run.menu, 0, &run.first);
+            GetMenuItemRect(nullptr, run.menu, 1, &run.separator);
+            run.band = ScreenPixel(run.first.left + 10, run.first.top + 2);
+            run.body = ScreenPixel(run.first.right - 10, run.first.top + 2);
+            PostMessageA(popup, WM_KEYDOWN, VK_DOWN, 0);  // highlights the first item
+            run.step = 1;
+          }
+          break;
+        case 1:
+          run.highlighted = ScreenPixel(run.first.right - 10, run.first.top + 3);
+          if (run.highlighted == RGB(198, 211, 239) || ++run.waits > 40) {
+            if (DWORD hold = HoldForScreenshot()) Sleep(hold);
+            run.step = 2;
+          }
+          break;
+        default:
+          PostMessageA(hwnd, WM_CANCELMODE, 0, 0);
+      }
+      return 0;
+    }
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(TrayMenuDrawing, OpensOnTrackPopupMenuWithItemSizesOfTheLanguage) {
+  static ATOM cls = [] {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = MenuOwnerProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "QuorlinMenuOwnerTest";
+    return RegisterClassA(&wc);
+  }();
+  ASSERT_NE(0, cls);
+  HWND owner = CreateWindowExA(WS_EX_TOOLWINDOW, "QuorlinMenuOwnerTest", "Quorlin", WS_POPUP, 0, 0, 10, 10,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(nullptr, owner);
+  UpdateSettings([](TSettings& s) { s.HideProgram = true; });
+
+  int widths[2] = {};
+  const int menuWidths[2] = {200, 260};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    {
+      std::lock_guard<std::recursive_mutex> hold(SettingsLock());
+      LangTexts.MenuWidth = menuWidths[round];
+      LangTexts.MenuHeight = 30;
+    }
+    PopupRun run;
+    run.menu = tray_;
+    popupRun = &run;
+    SetForegroundWindow(owner);
+    SetTimer(owner, 1, 50, nullptr);
+    TrackPopupMenu(tray_, 0, 100, 100, 0, owner, nullptr);
+    KillTimer(owner, 1);
+    popupRun = nullptr;
+
+    ASSERT_TRUE(run.menuShown);
+    EXPECT_EQ(30, run.first.bottom - run.first.top);
+    EXPECT_EQ(1, run.separator.bottom - run.separator.top);
+    EXPECT_GE(run.first.right - run.first.left, menuWidths[round]);
+    widths[round] = run.first.right - run.first.left;
+    EXPECT_GE(run.draws, 9);  // every top-level item, separators included
+    EXPECT_EQ(RGB(192, 192, 192), run.band);
+    EXPECT_EQ(RGB(255, 255, 255), run.body);
+    EXPECT_EQ(RGB(198, 211, 239), run.highlighted);
+  }
+  EXPECT_EQ(menuWidths[1] - menuWidths[0], widths[1] - widths[0]);
+  DestroyWindow(owner);
+}
+
+}  // namespace
