@@ -43,8 +43,8 @@ class QuorlinTest : public ::testing::Test {
   HWND StartQuorlin() {
     if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return nullptr;
     HWND main = wt::WaitForWindow("Quorlin", "Quorlin", kWait);
-    // The settings file and the hook are in place before the message loop runs.
-    if (main) wt::WaitFor([&] { return folder.Exists("Quorlin.ini"); }, kWait);
+    // The window comes first; commands are only for a program whose start-up has finished.
+    if (main && !quorlin.WaitIdle(kWait)) return nullptr;
     return main;
   }
 
@@ -92,7 +92,7 @@ TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {
   ASSERT_FALSE(FileExists(HookFile())) << "a hook file of an earlier run is held open";
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
-  EXPECT_TRUE(FileExists(HookFile()));
+  EXPECT_TRUE(wt::WaitFor([] { return FileExists(HookFile()); }, kWait));
 
   // A value only the save at shutdown can bring back.
   ASSERT_TRUE(WritePrivateProfileStringA("Timer", "MinToAction", "77", (folder.Path() + "Quorlin.ini").c_str()));
