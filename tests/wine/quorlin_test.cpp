@@ -202,10 +202,32 @@ TEST_F(QuorlinTest, HotInfoFadesInHoldsAndDisappears) {
       [&] { return GetLayeredWindowAttributes(main, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 255; },
       kWait))
       << "the box did not fade in fully";
-  char title[64] = {};
-  GetWindowTextA(main, title, sizeof title);
-  EXPECT_STREQ("Quorlin", title);
+  // The box is the main window itself: a top-most tool window, never a taskbar button.
+  EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(main); }, 30000)) << "the box never went away";
+}
+
+TEST_F(QuorlinTest, RightClickOpensTheTrayMenuWithTheLanguageItemSizes) {
+  // English texts and the built-in item size: 170 pixels wide.
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, kTrayIcon, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, kWait));
+  RECT frame;
+  GetWindowRect(menu, &frame);
+  EXPECT_GE(frame.right - frame.left, 170);
+  // The system adds a check-mark column to owner-drawn items, and the frame.
+  EXPECT_LE(frame.right - frame.left, 170 + GetSystemMetrics(SM_CXMENUCHECK) + 8);
+  // Nine items: six of 25 pixels, three separators of 1.
+  EXPECT_GE(frame.bottom - frame.top, 6 * 25 + 3);
+  EXPECT_LE(frame.bottom - frame.top, 6 * 25 + 3 + 8);
+
+  PostMessageA(main, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(menu); }, kWait));
 }
 
 }  // namespace
