@@ -8,6 +8,7 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
+#include "settings/proc.h"
 #include "settings/settings.h"
 
 std::atomic<bool> MacroRunning{false};
@@ -36,50 +37,6 @@ class RunScope {
     if (--runs == 0) MacroRunning = false;
   }
 };
-
-// Lenient number reading: blanks, an optional sign, then decimal digits or hexadecimal ones
-// after "$", "x" or "0x". A text that is wholly such a number gives its value; otherwise the
-// value of the digits read before the first stray character, without the sign.
-int32_t TextToIntLoose(const std::string& text) {
-  std::size_t i = 0, n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  unsigned base = 10;
-  if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-    base = 16;
-    ++i;
-  } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-    base = 16;
-    i += 2;
-  }
-  uint32_t value = 0;
-  std::size_t digits = 0;
-  for (; i < n; ++i, ++digits) {
-    char c = text[i];
-    unsigned digit;
-    if (c >= '0' && c <= '9')
-      digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f')
-      digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F')
-      digit = c - 'A' + 10;
-    else
-      break;
-    value = value * base + digit;
-  }
-  if (digits > 0 && i == n && negative) value = 0u - value;
-  return static_cast<int32_t>(value);
-}
-
-// Latin capitals and the code page 1251 Cyrillic capitals (0xC0..0xDF) made small.
-std::string LowerCaseText(std::string text) {
-  for (char& c : text) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
-  }
-  return text;
-}
 
 bool StartsWith(const std::string& line, const char* keyword) {
   std::string word(keyword);

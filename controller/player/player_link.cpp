@@ -1,12 +1,12 @@
 #include "player/player_link.h"
 
-#include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "actions/macros.h"
 #include "platform/desktop.h"
 #include "player/start_errors.h"
+#include "settings/proc.h"
 #include "settings/settings.h"
 
 TMyWinAmpClass PlayerLink;
@@ -75,17 +75,6 @@ std::string ErrorCaption() {
 void ShowHotInfo(const std::string& text, int lines) {
   if (MacroRunning) return;
   TheDesktop().DisplayHotInfo(text, lines);
-}
-
-std::string ToHexText(uint32_t value) {
-  char text[9];
-  std::snprintf(text, sizeof text, "%X", value);
-  return text;
-}
-
-std::string FolderOfPath(const std::string& path) {
-  std::size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 std::string TwoDigits(int32_t n) {
