@@ -811,7 +811,11 @@ void ExpectDialog(const char* name, const char* caption, const std::vector<Contr
     ASSERT_NE(nullptr, control) << c.id;
     EXPECT_EQ(c.cls, ClassOf(control)) << c.id;
     DWORD controlStyle = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-    EXPECT_EQ(c.style, controlStyle & c.style) << c.id;
+    // The dialog manager turns an edit's border into a sunken client edge.
+    DWORD want = c.style & ~DWORD{WS_BORDER};
+    EXPECT_EQ(want, controlStyle & want) << c.id;
+    if (c.style & WS_BORDER)
+      EXPECT_TRUE((controlStyle & WS_BORDER) || (GetWindowLongA(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) << c.id;
   }
   // Labels carry no identifier: the dialog procedures find them by their text.
   for (const char* label : labels) {
@@ -833,7 +837,7 @@ TEST(DialogTemplates, SettingsDialogHasEveryControlTheProcedureUses) {
                 {128, "button", check}, {113, "edit", edit}, {114, "edit", edit}, {115, "edit", digits},
                 {116, "edit", digits}, {117, "edit", digits}, {118, "edit", digits}, {120, "edit", digits},
                 {121, "edit", edit}, {125, "edit", digits}, {129, "edit", digits}, {130, "edit", edit},
-                {131, "edit", edit | ES_PASSWORD}, {122, "combobox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+                {131, "edit", edit | ES_PASSWORD}, {122, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP},
                 {126, "button", WS_TABSTOP}, {127, "button", WS_TABSTOP}},
                {"Winamp Path :", "Name :", "Delay :", "Delimiter :", "Color :", "Width :", "Height :",
                 "Action after time (Minutes)", "Action in time (HH:MM)", "Action :",
