@@ -814,8 +814,9 @@ void ExpectDialog(const char* name, const char* caption, const std::vector<Contr
     // The dialog manager turns an edit's border into a sunken client edge.
     DWORD want = c.style & ~DWORD{WS_BORDER};
     EXPECT_EQ(want, controlStyle & want) << c.id;
-    if (c.style & WS_BORDER)
+    if (c.style & WS_BORDER) {
       EXPECT_TRUE((controlStyle & WS_BORDER) || (GetWindowLongA(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) << c.id;
+    }
   }
   // Labels carry no identifier: the dialog procedures find them by their text.
   for (const char* label : labels) {
