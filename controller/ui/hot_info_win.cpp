@@ -51,7 +51,6 @@ HotInfoRect WorkArea() {
     r = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   return {r.left, r.top, r.right, r.bottom};
 }
-
 }  // namespace
 
 void InitHotInfo() {

@@ -777,3 +777,78 @@ TEST_F(TrayMenuDrawing, OpensOnTrackPopupMenuWithItemSizesOfTheLanguage) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- dialog templates
+
+INT_PTR CALLBACK IdleDialogProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return CharLowerA(name);
+}
+
+struct ControlSpec {
+  int id;
+  const char* cls;
+  DWORD style;  // bits that must be set (kind and tab stop)
+};
+
+void ExpectDialog(const char* name, const char* caption, const std::vector<ControlSpec>& controls,
+                  const std::vector<const char*>& labels) {
+  SCOPED_TRACE(name);
+  HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), name, nullptr, IdleDialogProc, 0);
+  ASSERT_NE(nullptr, dialog);
+  char text[128] = {};
+  GetWindowTextA(dialog, text, sizeof text);
+  EXPECT_STREQ(caption, text);
+  DWORD style = static_cast<DWORD>(GetWindowLongA(dialog, GWL_STYLE));
+  EXPECT_EQ(DWORD{WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX},
+            style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_POPUP));
+  EXPECT_TRUE(GetWindowLongA(dialog, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  for (const ControlSpec& c : controls) {
+    HWND control = GetDlgItem(dialog, c.id);
+    ASSERT_NE(nullptr, control) << c.id;
+    EXPECT_EQ(c.cls, ClassOf(control)) << c.id;
+    DWORD controlStyle = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
+    // The dialog manager turns an edit's border into a sunken client edge.
+    DWORD want = c.style & ~DWORD{WS_BORDER};
+    EXPECT_EQ(want, controlStyle & want) << c.id;
+    if (c.style & WS_BORDER) {
+      EXPECT_TRUE((controlStyle & WS_BORDER) || (GetWindowLongA(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) << c.id;
+    }
+  }
+  // Labels carry no identifier: the dialog procedures find them by their text.
+  for (const char* label : labels) {
+    HWND found = FindWindowExA(dialog, nullptr, "Static", label);
+    ASSERT_NE(nullptr, found) << label;
+    EXPECT_EQ(0xFFFF, GetDlgCtrlID(found) & 0xFFFF) << label;
+  }
+  DestroyWindow(dialog);
+}
+
+TEST(DialogTemplates, SettingsDialogHasEveryControlTheProcedureUses) {
+  const DWORD group = BS_GROUPBOX | WS_TABSTOP, check = BS_AUTOCHECKBOX | WS_TABSTOP;
+  const DWORD edit = WS_BORDER | WS_TABSTOP, digits = edit | ES_NUMBER;
+  ExpectDialog("SettingsDlg", "Quorlin Settings",
+               {{101, "button", group}, {105, "button", group}, {112, "button", group}, {119, "button", group},
+                {124, "button", BS_GROUPBOX}, {102, "edit", edit}, {103, "button", WS_TABSTOP},
+                {104, "button", check}, {106, "button", check}, {107, "button", check}, {108, "button", check},
+                {109, "button", check}, {110, "button", check}, {111, "button", check}, {123, "button", check},
+                {128, "button", check}, {113, "edit", edit}, {114, "edit", edit}, {115, "edit", digits},
+                {116, "edit", digits}, {117, "edit", digits}, {118, "edit", digits}, {120, "edit", digits},
+                {121, "edit", edit}, {125, "edit", digits}, {129, "edit", digits}, {130, "edit", edit},
+                {131, "edit", edit | ES_PASSWORD}, {122, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP},
+                {126, "button", WS_TABSTOP}, {127, "button", WS_TABSTOP}},
+               {"Winamp Path :", "Name :", "Delay :", "Delimiter :", "Color :", "Width :", "Height :",
+                "Action after time (Minutes)", "Action in time (HH:MM)", "Action :",
+                "AutoSave playlist time (Minutes)", "Listen Port", "UserName", "Password"});
+}
+
+TEST(DialogTemplates, AboutDialogHasItsThreeTextFieldsAndLabels) {
+  const DWORD readOnly = ES_READONLY | WS_TABSTOP;
+  ExpectDialog("AboutDlg", "About Quorlin",
+               {{152, "button", BS_GROUPBOX}, {155, "edit", readOnly | ES_MULTILINE}, {153, "edit", readOnly},
+                {154, "edit", readOnly}},
+               {"E-Mail : ", "Web : "});
+}
