@@ -20,12 +20,16 @@ trap wine_session_stop EXIT
 if [ -n "${DISPLAY:-}" ]; then wine_session_start display; else wine_session_start xvfb; fi
 
 cd "$run"
+# A new settings file names the Russian language file (code page 1251); Wine takes its code
+# page from the locale. QUORLIN_WINE_LOCALE=C.UTF-8 for a Western one (with Lang= for English).
+export LC_ALL=${QUORLIN_WINE_LOCALE:-ru_RU.UTF-8}
 wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 quorlin=$!
 cat <<MSG
 Quorlin is running (display $DISPLAY), with the substitute player beside it.
-  - Program folder: $run (Quorlin.ini is written there on first start; set Lang= for English).
+  - Program folder: $run (Quorlin.ini is written there on first start, naming the Russian
+    language file; for English set "Lang=" in it and run with QUORLIN_WINE_LOCALE=C.UTF-8).
   - Left-click the Quorlin icon in the Wine taskbar to play/pause; right-click for the menu.
   - Hotkeys: Windows key + X/Z/C/V/B (play, previous, pause, stop, next), Up/Down volume,
     Left/Right seek 5 s; a middle click opens the mini panel.

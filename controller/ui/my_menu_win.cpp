@@ -70,14 +70,19 @@ TraySubmenu SubmenuOfItem(HMENU menu, UINT id) {
   return TraySubmenu::None;
 }
 
-// Written in the device context's current font, the system's menu font.
 void DrawMenuText(const DRAWITEMSTRUCT& item) {
   TLang lang = SnapshotLang();
   std::optional<std::string> text = MenuCommandText(lang.Menu, item.itemID);
   if (!text) text = SubmenuText(lang.Menu, SubmenuOfItem(reinterpret_cast<HMENU>(item.hwndItem), item.itemID));
   if (text->empty()) return;
+  HFONT font = CreateTrayMenuFont();
+  HGDIOBJ previous = font ? SelectObject(item.hDC, font) : nullptr;
   TextOutA(item.hDC, item.rcItem.left + kTextIndent, item.rcItem.top + 5, text->c_str(),
            static_cast<int>(text->size()));
+  if (font) {
+    SelectObject(item.hDC, previous);
+    DeleteObject(font);
+  }
 }
 
 bool PrepareMenu(HMENU menu) {
@@ -159,4 +164,16 @@ void DrawMenuItem(WPARAM, LPARAM lParam) {
       DrawBitmapAt(dc, r.left + 3, r.top + 5, LoadMenuBitmap("Select"));
     DrawMenuText(*item);
   }
+}
+
+HFONT CreateTrayMenuFont() {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+    // Systems before Vista know the record without its last field.
+    metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return nullptr;
+  }
+  metrics.lfMenuFont.lfCharSet = DEFAULT_CHARSET;
+  return CreateFontIndirectA(&metrics.lfMenuFont);
 }

@@ -18,3 +18,9 @@ bool PrepareTrayMenu(HMENU menu);
 // WM_MEASUREITEM and WM_DRAWITEM of the menu's owner window; both ignore other controls.
 void MeasureMenuItem(WPARAM wParam, LPARAM lParam);
 void DrawMenuItem(WPARAM wParam, LPARAM lParam);
+
+// The system's menu font with the character set of the system's code page, in which the items'
+// texts are written. Windows has this font in the menu's device context already; Wine gives the
+// context a Western font whatever the code page, so a language file's Cyrillic would come out
+// as Latin accents. The caller deletes it.
+HFONT CreateTrayMenuFont();

@@ -544,7 +544,12 @@ void PaintPlainItem(Canvas& canvas, const std::string& text) {
   canvas.Fill({20, 0, 200, 25}, RGB(255, 255, 255));
   SetBkMode(canvas.dc, TRANSPARENT);
   SetTextColor(canvas.dc, RGB(0, 0, 255));
+  HFONT font = CreateTrayMenuFont();
+  ASSERT_NE(nullptr, font);
+  HGDIOBJ previous = SelectObject(canvas.dc, font);
   TextOutA(canvas.dc, 30, 5, text.c_str(), static_cast<int>(text.size()));
+  SelectObject(canvas.dc, previous);
+  DeleteObject(font);
 }
 
 class TrayMenuDrawing : public ::testing::Test {
