@@ -22,9 +22,9 @@ if [ -n "${DISPLAY:-}" ]; then wine_session_start display; else wine_session_sta
 cd "$run"
 # A new settings file names the Russian language file (code page 1251); Wine takes its code
 # page from the locale. QUORLIN_WINE_LOCALE=C.UTF-8 for a Western one (with Lang= for English).
-export LC_ALL=${QUORLIN_WINE_LOCALE:-ru_RU.UTF-8}
-wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
-wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+locale=${QUORLIN_WINE_LOCALE:-ru_RU.UTF-8}
+LC_ALL=$locale wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+LC_ALL=$locale wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 quorlin=$!
 cat <<MSG
 Quorlin is running (display $DISPLAY), with the substitute player beside it.
