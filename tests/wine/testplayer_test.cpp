@@ -338,6 +338,8 @@ TEST_F(TestPlayer, PluginsAreStartedConfiguredAndQuit) {
   ASSERT_TRUE(folder_.CopyIn(WindowsPath(PROBE_PLUGIN), "Plugins\\gen_probe_fail.dll"));
   ASSERT_TRUE(folder_.CopyIn(WindowsPath(PROBE_PLUGIN), "Plugins\\other.dll"));
   StartWithPlaylist();
+  // The plug-ins start once the window exists, so a moment after it appears.
+  wt::WaitFor([&] { return !folder_.ReadFile("Plugins\\gen_probe_fail.dll.log").empty(); }, 5000);
   EXPECT_EQ("init class=Winamp v1.x thread=window\r\n", folder_.ReadFile("Plugins\\gen_probe.dll.log"));
   EXPECT_FALSE(folder_.Exists("Plugins\\other.dll.log")) << "only gen_*.dll are plug-ins";
 
