@@ -98,7 +98,7 @@ TEST_F(MacroTest, LineTable) {
     EXPECT_EQ(c.sent, port.sent) << c.line;
     EXPECT_EQ(c.boxes, desktop.boxes.size()) << c.line;
     EXPECT_EQ(c.sleeps, desktop.sleeps) << c.line;
-    for (const Box& box : desktop.boxes) EXPECT_EQ("Incorrect action number", box.text) << c.line;
+    for (const RecordingDesktop::Box& box : desktop.boxes) EXPECT_EQ("Incorrect action number", box.text) << c.line;
   }
 }
 
@@ -118,11 +118,11 @@ TEST_F(MacroTest, CtrlZEndsTheFile) {
 
 TEST_F(MacroTest, MissingFileShowsTheErrorAfterClearingTheFlag) {
   bool runningAtBox = true;
-  struct FlagDesktop : DesktopDouble {
+  struct FlagDesktop : RecordingDesktop {
     bool* seen;
     int ShowMessageBox(const std::string& t, const std::string& c, unsigned f) override {
       *seen = MacroRunning;
-      return DesktopDouble::ShowMessageBox(t, c, f);
+      return RecordingDesktop::ShowMessageBox(t, c, f);
     }
   } flagDesktop;
   flagDesktop.seen = &runningAtBox;

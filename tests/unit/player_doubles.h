@@ -14,6 +14,7 @@
 #include "actions/macros.h"
 #include "platform/desktop.h"
 #include "player/player_port.h"
+#include "recording_desktop.h"
 #include "settings/settings.h"
 
 namespace player_test {
@@ -94,57 +95,12 @@ class PortDouble : public PlayerPort {
   std::mutex lock_;
 };
 
-struct Box {
-  std::string text, caption;
-  unsigned flags;
-};
-
-class DesktopDouble : public Desktop {
- public:
-  int startCode = 33;
-  std::function<void()> onStart;
-  std::function<void(unsigned)> onSleep;
-
-  std::vector<Box> boxes;
-  std::vector<std::pair<std::string, int>> hotInfo;
-  std::vector<std::pair<std::string, std::string>> starts;  // file, working folder
-  std::vector<unsigned> sleeps;
-
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    boxes.push_back({text, caption, flags});
-    return mb::kIdOk;
-  }
-  void DisplayHotInfo(const std::string& text, int lines) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    hotInfo.emplace_back(text, lines);
-  }
-  void SetTrayStatus(TrayStatus) override {}
-  int StartProgram(const std::string& file, const std::string& folder) override {
-    starts.emplace_back(file, folder);
-    if (onStart) onStart();
-    return startCode;
-  }
-  void Sleep(unsigned milliseconds) override {
-    {
-      std::lock_guard<std::mutex> hold(lock_);
-      sleeps.push_back(milliseconds);
-    }
-    if (onSleep) onSleep(milliseconds);
-  }
-  uint32_t TickCount() override { return 0; }
-  LocalTime Now() override { return {}; }
-
- private:
-  std::mutex lock_;
-};
-
 // Installs the doubles and known settings: a player window present, every info option off,
 // the built-in language texts.
 class PlayerFixture : public ::testing::Test {
  protected:
   PortDouble port;
-  DesktopDouble desktop;
+  RecordingDesktop desktop;
 
   void SetUp() override {
     SetPlayerPort(&port);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "recording_desktop.h"
 #include "settings/settings.h"
 
 namespace settings_test {
@@ -59,38 +60,12 @@ class TempFolder {
   std::filesystem::path dir_;
 };
 
-struct ShownBox {
-  std::string text;
-  std::string caption;
-  unsigned flags;
-};
-
-// Records every message box and answers with `answer`; installed for its lifetime.
-class RecordingDesktop : public Desktop {
- public:
-  RecordingDesktop() { SetDesktop(this); }
-  ~RecordingDesktop() override { SetDesktop(nullptr); }
-
-  int answer = mb::kIdOk;
-  std::vector<ShownBox> boxes;
-
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    boxes.push_back({text, caption, flags});
-    return answer;
-  }
-  void DisplayHotInfo(const std::string&, int) override {}
-  void SetTrayStatus(TrayStatus) override {}
-  int StartProgram(const std::string&, const std::string&) override { return 2; }
-  void Sleep(unsigned) override {}
-  uint32_t TickCount() override { return 0; }
-  LocalTime Now() override { return {}; }
-};
-
 // Runs a test in a fresh program folder with a recording desktop, and puts the shared
 // settings state back as it was afterwards.
 class ProgramFolderTest : public ::testing::Test {
  protected:
   ProgramFolderTest() : savedFolder_(ProgramFolder()) {
+    SetDesktop(&desktop);
     SetProgramFolder(folder.Path());
     IniFile.reset();
     AppSettings = TSettings();
@@ -101,6 +76,7 @@ class ProgramFolderTest : public ::testing::Test {
     AppSettings = TSettings();
     LangTexts = TLang();
     SetProgramFolder(savedFolder_);
+    SetDesktop(nullptr);
   }
 
   TempFolder folder;

@@ -8,6 +8,7 @@
 #include "built_hook.h"
 #include "core/hook_loader_win.h"
 #include "platform/desktop.h"
+#include "recording_desktop.h"
 #include "settings/constant.h"
 #include "support/wine_support.h"
 
@@ -112,26 +113,6 @@ TEST(HookLoaderTempFolder, EndsWithABackslash) {
   EXPECT_EQ(folder.back(), '\\');
   EXPECT_NE(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
 }
-
-class RecordingDesktop : public Desktop {
- public:
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    boxes.push_back({text, caption, flags});
-    return mb::kIdOk;
-  }
-  void DisplayHotInfo(const std::string&, int) override {}
-  void SetTrayStatus(TrayStatus) override {}
-  int StartProgram(const std::string&, const std::string&) override { return 33; }
-  void Sleep(unsigned) override {}
-  uint32_t TickCount() override { return 0; }
-  LocalTime Now() override { return {}; }
-
-  struct Box {
-    std::string text, caption;
-    unsigned flags;
-  };
-  std::vector<Box> boxes;
-};
 
 TEST(HookLoadFailure, ShowsTheLanguageTextsAsAWarning) {
   RecordingDesktop desktop;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "recording_desktop.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
 #include "support/wine_support.h"
@@ -51,25 +52,6 @@ bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
 void PumpFor(DWORD milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
 }
-
-class RecordingDesktop : public Desktop {
- public:
-  struct Box {
-    std::string text, caption;
-    unsigned flags;
-  };
-  std::vector<Box> boxes;
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    boxes.push_back({text, caption, flags});
-    return mb::kIdOk;
-  }
-  void DisplayHotInfo(const std::string&, int) override {}
-  void SetTrayStatus(TrayStatus) override {}
-  int StartProgram(const std::string&, const std::string&) override { return 2; }
-  void Sleep(unsigned) override {}
-  uint32_t TickCount() override { return 0; }
-  LocalTime Now() override { return {}; }
-};
 
 RECT WorkArea() {
   RECT r;

@@ -1,0 +1,59 @@
+// A desktop for tests: records every message box, hot info, program start and pause, and
+// answers with the values set. Safe to call from several threads. Install it with SetDesktop.
+#pragma once
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/desktop.h"
+
+class RecordingDesktop : public Desktop {
+ public:
+  struct Box {
+    std::string text, caption;
+    unsigned flags;
+  };
+
+  int answer = mb::kIdOk;  // the button every box returns
+  int startCode = 33;      // the shell's answer to a start (> 32 is success)
+  std::function<void()> onStart;
+  std::function<void(unsigned)> onSleep;
+
+  std::vector<Box> boxes;
+  std::vector<std::pair<std::string, int>> hotInfo;         // text, lines
+  std::vector<std::pair<std::string, std::string>> starts;  // file, working folder
+  std::vector<unsigned> sleeps;
+
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    boxes.push_back({text, caption, flags});
+    return answer;
+  }
+  void DisplayHotInfo(const std::string& text, int lines) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    hotInfo.emplace_back(text, lines);
+  }
+  void SetTrayStatus(TrayStatus) override {}
+  int StartProgram(const std::string& file, const std::string& folder) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      starts.emplace_back(file, folder);
+    }
+    if (onStart) onStart();
+    return startCode;
+  }
+  void Sleep(unsigned milliseconds) override {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      sleeps.push_back(milliseconds);
+    }
+    if (onSleep) onSleep(milliseconds);
+  }
+  uint32_t TickCount() override { return 0; }
+  LocalTime Now() override { return {}; }
+
+ private:
+  std::mutex lock_;
+};
