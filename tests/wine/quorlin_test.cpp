@@ -20,6 +20,21 @@ std::string HookFile() {
   return std::string(temp) + "QLHook.dll";
 }
 
+BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
+  char className[32] = {}, text[256] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
+    *reinterpret_cast<std::string*>(result) = text;
+  return TRUE;
+}
+
+// The text of a message box: its one static control that holds text (the icon's has none).
+std::string StaticText(HWND box) {
+  std::string found;
+  EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class QuorlinTest : public ::testing::Test {
@@ -85,6 +100,19 @@ TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   ASSERT_TRUE(second.WaitExit(kWait, &code));
   EXPECT_EQ(0u, code);
   EXPECT_EQ(main, FindWindowA("Quorlin", "Quorlin"));
+}
+
+TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage) {
+  // A temporary folder that does not exist: the hook library cannot be written there.
+  ASSERT_TRUE(quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path(),
+                            {"TMP=" + folder.Path() + "missing\\", "TEMP=" + folder.Path() + "missing\\"}));
+  HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
+  ASSERT_NE(nullptr, box) << "no error box";
+  EXPECT_EQ("Cannot load library", StaticText(box));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
 }
 
 TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {

@@ -1,5 +1,6 @@
 #include "support/wine_support.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -78,11 +79,32 @@ Process::~Process() {
   if (info_.hThread) CloseHandle(info_.hThread);
 }
 
-bool Process::Start(const std::string& exe, const std::string& args, const std::string& dir) {
+namespace {
+std::string NameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// An environment block: this process's variables, those named in `extra` replaced by them.
+std::string EnvironmentBlock(const std::vector<std::string>& extra) {
+  std::string block;
+  char* own = GetEnvironmentStringsA();
+  for (const char* entry = own; *entry; entry += std::strlen(entry) + 1) {
+    bool replaced = false;
+    for (const std::string& e : extra) replaced = replaced || _stricmp(NameOf(e).c_str(), NameOf(entry).c_str()) == 0;
+    if (!replaced) block.append(entry).push_back('\0');
+  }
+  FreeEnvironmentStringsA(own);
+  for (const std::string& e : extra) block.append(e).push_back('\0');
+  block.push_back('\0');
+  return block;
+}
+}  // namespace
+
+bool Process::Start(const std::string& exe, const std::string& args, const std::string& dir,
+                    const std::vector<std::string>& environment) {
   std::string line = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
+  std::string block = environment.empty() ? std::string() : EnvironmentBlock(environment);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  return CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+  return CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, block.empty() ? nullptr : &block[0],
                         dir.empty() ? nullptr : dir.c_str(), &startup, &info_) != 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wt {
 
@@ -33,8 +34,10 @@ class Process {
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
-  // Starts `exe` with `args` (may be empty) in folder `dir`; true on success.
-  bool Start(const std::string& exe, const std::string& args, const std::string& dir);
+  // Starts `exe` with `args` (may be empty) in folder `dir`, with this process's environment
+  // plus the "NAME=value" entries of `environment` (which win); true on success.
+  bool Start(const std::string& exe, const std::string& args, const std::string& dir,
+             const std::vector<std::string>& environment = {});
   // Waits for the exit; true when it ended within the time, with its exit code in `code`.
   bool WaitExit(DWORD milliseconds, DWORD* code = nullptr);
   bool Running() const;
