@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <set>
 #include <string>
 
 #include "support/input.h"
@@ -14,10 +15,22 @@ constexpr UINT kTrayIcon = WM_USER + 1;
 constexpr UINT kExecAction = WM_USER + 13;
 constexpr DWORD kWait = 10000;
 
-std::string HookFile() {
+std::string TempFolder() {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
-  return std::string(temp) + "QLHook.dll";
+  return temp;
+}
+
+// The names of the hook library files in the temporary folder.
+std::set<std::string> HookFiles() {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((TempFolder() + "QLHook*.dll").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.insert(found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
 }
 
 BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
@@ -57,10 +70,10 @@ class QuorlinTest : public ::testing::Test {
 
   HWND StartQuorlin() {
     if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return nullptr;
-    HWND main = wt::WaitForWindow("Quorlin", "Quorlin", kWait);
-    // The window comes first; commands are only for a program whose start-up has finished.
-    if (main && !quorlin.WaitIdle(kWait)) return nullptr;
-    return main;
+    // Tests post their commands: a posted message waits in the queue for the message loop,
+    // which runs once start-up has finished. (Wine's WaitForInputIdle can return earlier, and
+    // a sent message may be handled while start-up itself waits on the shell.)
+    return wt::WaitForWindow("Quorlin", "Quorlin", kWait);
   }
 
   // The substitute player, journaling every message it receives.
@@ -89,9 +102,10 @@ class QuorlinTest : public ::testing::Test {
 TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
-  std::string ini = folder.ReadFile("Quorlin.ini");
-  EXPECT_EQ(980u, ini.size());
-  EXPECT_EQ(0u, ini.find("[Main]\r\nWinAmpPath=\r\nHideProgram=True\r\n"));
+  std::string ini;
+  EXPECT_TRUE(wt::WaitFor([&] { return (ini = folder.ReadFile("Quorlin.ini")).size() == 980; }, kWait))
+      << ini.size() << " bytes";
+  EXPECT_EQ(0u, ini.find("[Main]\r\nWinAmpPath=\r\nHideProgram=True\r\n")) << ini;
   EXPECT_FALSE(IsWindowVisible(main));
 
   wt::Process second;
@@ -116,29 +130,38 @@ TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage
 }
 
 TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {
-  DeleteFileA(HookFile().c_str());
-  ASSERT_FALSE(FileExists(HookFile())) << "a hook file of an earlier run is held open";
+  // Hook files of earlier runs that some process still has loaded stay; this run numbers its own.
+  for (const std::string& stale : HookFiles()) DeleteFileA((TempFolder() + stale).c_str());
+  const std::set<std::string> held = HookFiles();
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
-  EXPECT_TRUE(wt::WaitFor([] { return FileExists(HookFile()); }, kWait));
+  std::string written;
+  ASSERT_TRUE(wt::WaitFor(
+      [&] {
+        for (const std::string& name : HookFiles())
+          if (!held.count(name)) written = name;
+        return !written.empty();
+      },
+      kWait));
 
-  // A value only the save at shutdown can bring back.
+  // The hook is written after the settings are loaded. A value only the save at shutdown
+  // can bring back:
   ASSERT_TRUE(WritePrivateProfileStringA("Timer", "MinToAction", "77", (folder.Path() + "Quorlin.ini").c_str()));
   PostMessageA(main, WM_CLOSE, 0, 0);
   DWORD code = 1;
   ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
   EXPECT_EQ(0u, code);
   EXPECT_EQ("1", IniValue("Timer", "MinToAction"));
-  EXPECT_FALSE(FileExists(HookFile()));
+  EXPECT_FALSE(FileExists(TempFolder() + written)) << written;
 }
 
 TEST_F(QuorlinTest, ActionsChosenInTheTrayMenuAreStoredAtOnce) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
-  SendMessageA(main, WM_COMMAND, 220, 0);
-  EXPECT_EQ("19", IniValue("Timer", "Action"));
-  SendMessageA(main, WM_COMMAND, 201, 0);
-  EXPECT_EQ("20", IniValue("Timer", "Action"));
+  PostMessageA(main, WM_COMMAND, 220, 0);
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "19"; }, kWait));
+  PostMessageA(main, WM_COMMAND, 201, 0);
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "20"; }, kWait));
 }
 
 TEST_F(QuorlinTest, HotkeyMessagesRunTheirActionsOnThePlayer) {

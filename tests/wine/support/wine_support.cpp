@@ -115,10 +115,6 @@ bool Process::WaitExit(DWORD milliseconds, DWORD* code) {
   return true;
 }
 
-bool Process::WaitIdle(DWORD milliseconds) {
-  return info_.hProcess && WaitForInputIdle(info_.hProcess, milliseconds) == 0;
-}
-
 bool Process::Running() const {
   return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
 }

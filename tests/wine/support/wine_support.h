@@ -41,8 +41,6 @@ class Process {
   // Waits for the exit; true when it ended within the time, with its exit code in `code`.
   bool WaitExit(DWORD milliseconds, DWORD* code = nullptr);
   bool Running() const;
-  // Waits until the process waits for input with none pending: its message loop runs.
-  bool WaitIdle(DWORD milliseconds);
   void Kill();
   DWORD Id() const { return info_.dwProcessId; }
 
