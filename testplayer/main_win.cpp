@@ -55,6 +55,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     notice = "Journal cannot be written: " + options.journal;
   app.journal.Write("START pid " + std::to_string(GetCurrentProcessId()) + " " + arguments);
   if (!app.volumeByte) return Fail(app.journal, memoryProblem);
+  // Readable from the moment the window can be found.
+  *app.volumeByte = static_cast<uint8_t>(app.model.Volume());
   if (!options.problems.empty()) notice = "Option not understood: " + options.problems.front();
   app.notice = notice.empty() ? "Ready: " + std::to_string(app.model.Count()) + " tracks" : notice;
 
