@@ -9,6 +9,7 @@
 #include "player/player_link.h"
 #include "settings/default_ini.h"
 #include "settings/settings.h"
+#include "ui/hot_info.h"
 #include "ui/hot_info_win.h"
 #include "ui/my_menu_win.h"
 
@@ -88,7 +89,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DESTROY: ShutDown(); return 0;
     case WM_PAINT: PaintHotInfo(window); return 0;
     case WM_TIMER:
-      if (wParam == HotInfoTimerId) HotInfoTick(window);
+      if (wParam == hotinfo::kTimerId) HotInfoTick(window);
       return 0;
     case WM_DRAWITEM: DrawMenuItem(wParam, lParam); return 0;
     case WM_MEASUREITEM: MeasureMenuItem(wParam, lParam); return 0;

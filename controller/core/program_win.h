@@ -7,7 +7,6 @@
 constexpr UINT WM_TRAYICON = WM_USER + 1;     // 1025, the tray icon's notifications
 constexpr UINT WM_EXECACTION = WM_USER + 13;  // 1037, from the hook library
 constexpr UINT WM_SOCKETEVENT = WM_USER + 100;  // 1124, from the socket library
-constexpr UINT_PTR HotInfoTimerId = 666;
 
 // Class name, title and single-instance mutex name.
 constexpr char ProgramName[] = "Quorlin";

@@ -43,11 +43,7 @@ class BoxRecorder : public Desktop {
   Desktop& real_;
 };
 
-DWORD ProcessOf(HWND window) {
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  return id;
-}
+using wt::ProcessOf;
 
 // Ends every process that owns a player window, whoever started it (the shell, a restart).
 void EndAllPlayers() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/hook_loader_win.h"
 #include "support/input.h"
 #include "support/wine_support.h"
 
@@ -15,17 +16,11 @@ constexpr UINT kTrayIcon = WM_USER + 1;
 constexpr UINT kExecAction = WM_USER + 13;
 constexpr DWORD kWait = 10000;
 
-std::string TempFolder() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  return temp;
-}
-
 // The names of the hook library files in the temporary folder.
 std::set<std::string> HookFiles() {
   std::set<std::string> names;
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((TempFolder() + "QLHook*.dll").c_str(), &found);
+  HANDLE search = FindFirstFileA((TempFolderPath() + "QLHook*.dll").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do names.insert(found.cFileName);
   while (FindNextFileA(search, &found));
@@ -131,7 +126,7 @@ TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage
 
 TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {
   // Hook files of earlier runs that some process still has loaded stay; this run numbers its own.
-  for (const std::string& stale : HookFiles()) DeleteFileA((TempFolder() + stale).c_str());
+  for (const std::string& stale : HookFiles()) DeleteFileA((TempFolderPath() + stale).c_str());
   const std::set<std::string> held = HookFiles();
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
@@ -152,7 +147,7 @@ TEST_F(QuorlinTest, CloseSavesTheSettingsAndDeletesTheHookFile) {
   ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
   EXPECT_EQ(0u, code);
   EXPECT_EQ("1", IniValue("Timer", "MinToAction"));
-  EXPECT_FALSE(FileExists(TempFolder() + written)) << written;
+  EXPECT_FALSE(FileExists(TempFolderPath() + written)) << written;
 }
 
 TEST_F(QuorlinTest, ActionsChosenInTheTrayMenuAreStoredAtOnce) {

@@ -23,19 +23,8 @@ const char* const kPlaylist =
     "#EXTINF:-1,Radio\r\n"
     "http://radio.example.invalid/stream\r\n";
 
-// A Unix path of the build as Wine shows it (drive Z:).
-std::string WindowsPath(const std::string& unixPath) {
-  std::string path = "Z:" + unixPath;
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return path;
-}
-
-DWORD ProcessOf(HWND window) {
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  return id;
-}
+using wt::ProcessOf;
+using wt::WindowsPath;
 
 bool ReadMemory(HWND window, uintptr_t address, void* buffer, size_t size) {
   HANDLE process = OpenProcess(PROCESS_VM_READ, FALSE, ProcessOf(window));

@@ -6,13 +6,23 @@
 
 namespace wt {
 
-std::string OutDir() {
-  // The build passes the Unix path; Wine shows the Unix root as drive Z:.
-  std::string path = "Z:" + std::string(QUORLIN_OUT);
+std::string WindowsPath(const std::string& unixPath) {
+  std::string path = "Z:" + unixPath;
   for (char& c : path)
     if (c == '/') c = '\\';
+  return path;
+}
+
+std::string OutDir() {
+  std::string path = WindowsPath(QUORLIN_OUT);
   if (path.back() != '\\') path += '\\';
   return path;
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  return id;
 }
 
 TempFolder::TempFolder() {

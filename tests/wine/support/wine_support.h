@@ -8,8 +8,12 @@
 
 namespace wt {
 
+// A Unix path as Wine shows it (drive Z:).
+std::string WindowsPath(const std::string& unixPath);
 // Folder of the built deliverables (out/win32), as a Windows path ending with a backslash.
 std::string OutDir();
+// The process that owns a window.
+DWORD ProcessOf(HWND window);
 
 // A fresh, empty temporary folder (ending with a backslash), removed with its contents on destruction.
 class TempFolder {
