@@ -3,7 +3,7 @@
    runtime: the system maps this library into every process that receives input. */
 #include <windows.h>
 
-#define WM_EXECACTION (WM_USER + 13)
+#include "quorlin_wire.h"
 
 /* The controller's process installs the hooks; every other process the system maps the
    library into reads the handles from this shared section, so CallNextHookEx gets the real
@@ -24,7 +24,7 @@ static const WORD MouseTable[1] = {WM_MBUTTONDOWN};
 /* Looked up only for a matching event. With no controller window the event is passed on:
    swallowing it would lose the user's key or click for nothing. */
 static BOOL PostToController(WPARAM index, LPARAM source) {
-  HWND controller = FindWindowA("Quorlin", "Quorlin");
+  HWND controller = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE);
   return controller && PostMessageA(controller, WM_EXECACTION, index, source);
 }
 

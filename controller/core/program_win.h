@@ -4,12 +4,10 @@
 
 #include "core/hook_loader_win.h"
 
-constexpr UINT WM_TRAYICON = WM_USER + 1;     // 1025, the tray icon's notifications
-constexpr UINT WM_EXECACTION = WM_USER + 13;  // 1037, from the hook library
-constexpr UINT WM_SOCKETEVENT = WM_USER + 100;  // 1124, from the socket library
+#include "quorlin_wire.h"
 
 // Class name, title and single-instance mutex name.
-constexpr char ProgramName[] = "Quorlin";
+constexpr char ProgramName[] = QUORLIN_WINDOW_CLASS;
 
 extern HWND MainWnd;
 extern HMENU TrayMenuHandle;

@@ -1,5 +1,7 @@
 // The folder picker over the shell's folder browser.
 #include <windows.h>
+
+#include "quorlin_wire.h"
 #include <shlobj.h>
 
 #include "settings/browse_folder.h"
@@ -10,7 +12,7 @@ void BrowseWinampFolder() {
   char displayName[MAX_PATH + 1] = {};
   BROWSEINFOA info = {};
   // The main window, found by its class and title "Quorlin", owns the picker.
-  info.hwndOwner = FindWindowA("Quorlin", "Quorlin");
+  info.hwndOwner = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE);
   info.pidlRoot = nullptr;
   info.pszDisplayName = displayName;
   info.lpszTitle = title.c_str();

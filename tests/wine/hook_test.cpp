@@ -2,6 +2,8 @@
 // process (or another program), and what the window receives is compared event by event.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include "quorlin_wire.h"
 #include <psapi.h>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ using wt::PumpUntil;
 using wt::Release;
 using wt::SettleModifiers;
 
-constexpr UINT kExecAction = WM_USER + 13;
+constexpr UINT kExecAction = WM_EXECACTION;
 constexpr DWORD kWait = 5000;
 // Pressed and released without the Windows key after each scenario: once its release
 // arrives, everything the scenario caused has arrived before it.
@@ -217,7 +219,7 @@ TEST_F(HookInputTest, MiddleButtonOverTheTitleBarIsPassedOn) {
 
 TEST_F(HookInputTest, WithoutAControllerWindowEverythingIsPassedOn) {
   Open("QLHookTarget");
-  ASSERT_EQ(FindWindowA("Quorlin", "Quorlin"), nullptr);
+  ASSERT_EQ(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE), nullptr);
   EXPECT_EQ(Run({Press(VK_LWIN), Press('B'), Release('B'), Release(VK_LWIN)}),
             (std::vector<Event>{Down(VK_LWIN), Down('B'), Up('B'), Up(VK_LWIN)}));
   EXPECT_EQ(Run(MiddleClick(ClientCentre())), (std::vector<Event>{Msg(WM_MBUTTONDOWN), Msg(WM_MBUTTONUP)}));

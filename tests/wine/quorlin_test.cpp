@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "quorlin_wire.h"
+
 #include <set>
 #include <string>
 
@@ -12,8 +14,8 @@
 
 namespace {
 
-constexpr UINT kTrayIcon = WM_USER + 1;
-constexpr UINT kExecAction = WM_USER + 13;
+constexpr UINT kTrayIcon = WM_TRAYICON;
+constexpr UINT kExecAction = WM_EXECACTION;
 constexpr DWORD kWait = 10000;
 
 // The names of the hook library files in the temporary folder.
@@ -48,12 +50,12 @@ bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str(
 class QuorlinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA("Quorlin", "Quorlin")) << "a Quorlin from an earlier test still runs";
+    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
     ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
   }
 
   void TearDown() override {
-    if (HWND main = FindWindowA("Quorlin", "Quorlin")) {
+    if (HWND main = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) {
       SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
       quorlin.WaitExit(kWait);
     }
@@ -108,7 +110,7 @@ TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   DWORD code = 1;
   ASSERT_TRUE(second.WaitExit(kWait, &code));
   EXPECT_EQ(0u, code);
-  EXPECT_EQ(main, FindWindowA("Quorlin", "Quorlin"));
+  EXPECT_EQ(main, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE));
 }
 
 TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage) {
