@@ -61,11 +61,11 @@ void RunAction(int number) {
     case 9: player.StopAfterTrack(); break;
     case 10: player.ShowWinampTrackInfo(); break;
     case 11: player.RunPlugin(); break;
-    case 12: player.ToggleShuffle(SnapshotSettings().ShowShuffleStatus); break;
-    case 13: player.ToggleRepeat(SnapshotSettings().ShowRepeatStatus); break;
+    case 12: player.ToggleShuffle(CurrentSettings()->ShowShuffleStatus); break;
+    case 13: player.ToggleRepeat(CurrentSettings()->ShowRepeatStatus); break;
     case 14: player.AddToBookMark(); break;
     case 15: player.PlayCD(); break;
-    case 16: player.RunWinamp(SnapshotSettings().WinAmpPath); break;
+    case 16: player.RunWinamp(CurrentSettings()->WinAmpPath); break;
     case 17: player.ShowHotTrackInfo(); break;
     case 18: player.VolUp(); break;
     case 19: player.VolDown(); break;
@@ -83,8 +83,8 @@ void SetHotButtonPanelOpener(std::function<void()> opener) {
 }
 
 void IncorrectActionBox() {
-  TLang lang = SnapshotLang();
-  TheDesktop().ShowMessageBox(lang.Other.IncorrectAction, lang.Other.Error, mb::kIconWarning);
+  LangSnapshot lang = CurrentLang();
+  TheDesktop().ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
 }
 
 void ExecAction(uint8_t index, uint8_t set) {

@@ -77,8 +77,8 @@ void RunMacroFile() {
   std::ifstream file(ProgramFolder() + "Macros.txt", std::ios::binary);
   if (!file.is_open()) {
     run.End();
-    TLang lang = SnapshotLang();
-    TheDesktop().ShowMessageBox(lang.Errors.CannotFoundMacrosFile, lang.Other.Error, mb::kIconError);
+    LangSnapshot lang = CurrentLang();
+    TheDesktop().ShowMessageBox(lang->Errors.CannotFoundMacrosFile, lang->Other.Error, mb::kIconError);
     return;
   }
   // Lines end at LF, with or without CR before it; Ctrl-Z ends the file.

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "actions/watcher_status.h"
 #include "settings/default_ini.h"
 #include "settings_test_support.h"
 
@@ -16,7 +15,7 @@ TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
   LoadSettings();
   EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
   EXPECT_TRUE(desktop.boxes.empty());
-  const TSettings s = SnapshotSettings();
+  const TSettings s = *CurrentSettings();
   EXPECT_EQ("", s.WinAmpPath);
   EXPECT_EQ("RusLang.lng", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -36,11 +35,13 @@ TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
 
 TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   folder.Write("Quorlin.ini", "[Main]\r\n");
-  AppSettings.Timer.ActionInTimeOn = true;
-  AppSettings.Timer.ActionAfterTimeOn = true;
-  WatchedPlayerStatus().store(3);
+  UpdateSettings([](TSettings& armed) {
+    armed.Timer.ActionInTimeOn = true;
+    armed.Timer.ActionAfterTimeOn = true;
+  });
+  const uint32_t loadsBefore = SettingsLoadCount();
   LoadSettings();
-  const TSettings s = SnapshotSettings();
+  const TSettings s = *CurrentSettings();
   EXPECT_EQ("C:\\Program Files\\WinAmp\\", s.WinAmpPath);
   EXPECT_EQ("", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -67,7 +68,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ(4, s.Timer.Action);
   EXPECT_FALSE(s.Timer.ActionInTimeOn);
   EXPECT_FALSE(s.Timer.ActionAfterTimeOn);
-  EXPECT_EQ(0, WatchedPlayerStatus().load());
+  EXPECT_EQ(loadsBefore + 1, SettingsLoadCount());  // the watcher's cue to set the icon afresh
 }
 
 TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
@@ -78,15 +79,15 @@ TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
   for (const auto& c : cases) {
     folder.Write("Quorlin.ini", std::string("[Timer]\r\nAction=") + c.text + "\r\n");
     LoadSettings();
-    EXPECT_EQ(c.action, SnapshotSettings().Timer.Action) << c.text;
+    EXPECT_EQ(c.action, CurrentSettings()->Timer.Action) << c.text;
   }
 }
 
 TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
   folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\n");
   LoadSettings();
-  EXPECT_EQ(9, SnapshotSettings().RemoteControl.TimeOut);
-  EXPECT_EQ(70000, SnapshotSettings().RemoteControl.ListenPort);  // stored as read
+  EXPECT_EQ(9, CurrentSettings()->RemoteControl.TimeOut);
+  EXPECT_EQ(70000, CurrentSettings()->RemoteControl.ListenPort);  // stored as read
 }
 
 TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
@@ -136,18 +137,18 @@ TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {
   });
   SaveSettings();
   LoadSettings();
-  EXPECT_EQ("My Player", SnapshotSettings().WinampHdr);
-  EXPECT_EQ(30, SnapshotSettings().RemoteControl.TimeOut);
+  EXPECT_EQ("My Player", CurrentSettings()->WinampHdr);
+  EXPECT_EQ(30, CurrentSettings()->RemoteControl.TimeOut);
   EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find(";20=Execute Macros"));
 }
 
 TEST_F(SettingsFile, DefaultDelimiterLosesItsBlanksThroughASave) {
   folder.Write("Quorlin.ini", "[Font]\r\nName=Arial\r\n");
   LoadSettings();
-  EXPECT_EQ(".  ", SnapshotSettings().Font.Delimiter);
+  EXPECT_EQ(".  ", CurrentSettings()->Font.Delimiter);
   SaveSettings();
   LoadSettings();
-  EXPECT_EQ(".", SnapshotSettings().Font.Delimiter);
+  EXPECT_EQ(".", CurrentSettings()->Font.Delimiter);
 }
 
 TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
@@ -161,7 +162,7 @@ TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
 
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
   LoadSettings();
-  EXPECT_EQ(80, SnapshotSettings().RemoteControl.ListenPort);
+  EXPECT_EQ(80, CurrentSettings()->RemoteControl.ListenPort);
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
@@ -172,8 +173,8 @@ TEST_F(SettingsFile, UncreatableFileShowsTheErrorOncePerLoadOrSaveAndReadsDefaul
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
-  EXPECT_EQ(11111, SnapshotSettings().RemoteControl.ListenPort);
-  EXPECT_EQ("Guest", SnapshotSettings().RemoteControl.UserName);
+  EXPECT_EQ(11111, CurrentSettings()->RemoteControl.ListenPort);
+  EXPECT_EQ("Guest", CurrentSettings()->RemoteControl.UserName);
   SaveSettings();
   EXPECT_EQ(2u, desktop.boxes.size());
   LoadSettings();
