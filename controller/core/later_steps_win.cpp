@@ -1,9 +1,5 @@
 #include "core/later_steps_win.h"
 
-bool StartListening() { return true; }
-void HandleSocketEvent(WPARAM, LPARAM) {}
-void FreeRemoteServer() {}
-
 void StartWorkers() {}
 void StopWorkers() {}
 void CreateStartMenuShortcuts() {}

@@ -4,11 +4,6 @@
 #pragma once
 #include <windows.h>
 
-// The web server: listens on RemoteControl.ListenPort when enabled; false when that fails.
-bool StartListening();
-void HandleSocketEvent(WPARAM socket, LPARAM event);
-void FreeRemoteServer();
-
 // The background workers: started at start-up and after the settings dialog; stopped at
 // shutdown before anything they use is freed.
 void StartWorkers();

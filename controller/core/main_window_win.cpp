@@ -8,6 +8,7 @@
 #include "core/tray_icon_win.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
+#include "remote/remote_server_win.h"
 #include "resources/resource_ids.h"
 #include "settings/default_ini.h"
 #include "settings/settings.h"

@@ -1,0 +1,46 @@
+#include "remote/player_view.h"
+
+#include "actions/actions.h"
+#include "platform/desktop.h"
+#include "player/player_link.h"
+#include "settings/files.h"
+#include "settings/settings.h"
+
+namespace {
+// The player writes its playlist file on request but returns before the file is complete.
+constexpr unsigned kPlaylistWriteWaitMs = 100;
+}  // namespace
+
+int32_t LinkPlayerView::Status() { return PlayerLink.GetStatus(); }
+std::string LinkPlayerView::VersionText() { return PlayerLink.GetVersionText(); }
+int32_t LinkPlayerView::ListLength() { return PlayerLink.GetListLength(); }
+int32_t LinkPlayerView::ListPos() { return PlayerLink.GetListPos(); }
+int32_t LinkPlayerView::IsRepeatOn() { return PlayerLink.IsRepeatOn(); }
+int32_t LinkPlayerView::IsShuffleOn() { return PlayerLink.IsShuffleOn(); }
+int32_t LinkPlayerView::VolumePercent() { return PlayerLink.GetVolumePercent(); }
+
+std::string LinkPlayerView::CurrentTitle() {
+  std::string title, fileName, info;
+  PlayerLink.ReadTrackInfo(title, fileName, info);
+  return title;
+}
+
+bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
+  content.clear();
+  PlayerLink.SavePlaylist();
+  TheDesktop().Sleep(kPlaylistWriteWaitMs);
+  std::string path = CurrentSettings()->WinAmpPath + "winamp.m3u";
+  if (!IsReadableFile(path)) return false;
+  if (ReadWholeFile(path, content) != FileReadResult::Ok) content.clear();
+  return true;
+}
+
+void LinkPlayerView::RunAction(int number) {
+  if (const TActionInfo* action = FindAction(number)) action->Run();
+}
+
+void LinkPlayerView::PlayTrackNumber(int32_t n) {
+  PlayerLink.SetListPos(n);
+  PlayerLink.StopTrack();
+  PlayerLink.PlayTrack();
+}

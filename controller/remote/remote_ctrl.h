@@ -1,0 +1,30 @@
+// Request routing and login of the web remote: one whole request at a time, on its own
+// connection. Every response is status 200 and ends when the connection closes.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "remote/connection.h"
+#include "remote/login_table.h"
+#include "remote/player_view.h"
+
+// What the handling needs besides the request and its connection.
+struct RemoteContext {
+  PlayerView& player;
+  LoginTable& logins;
+  std::function<uint32_t()> now;             // tick count in ms
+  std::function<std::string()> hostName;     // this machine's name, for the frameset's title
+  std::string port;                          // the port listened on, for the pages' links
+};
+
+// The text from the first "/" up to the first " HTTP/", query included; empty when there is
+// no " HTTP/" after a "/".
+std::string RequestPath(const std::string& text);
+// True when the form fields hold the user name and the password of the settings.
+bool CheckLogin(const std::string& text);
+
+void SendResponseHeader(Connection& s);
+void SendRedirectPage(Connection& s);
+// Answers one request and closes its connection.
+void HandleRequest(Connection& s, const std::string& text, RemoteContext& context);
