@@ -1,0 +1,66 @@
+// Doubles for the web remote's seams: a connection that records what is sent, and a player
+// view that answers set values and records what it was asked to do.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "player/player_link.h"
+#include "remote/connection.h"
+#include "remote/player_view.h"
+
+namespace remote_test {
+
+class RecordingConnection : public Connection {
+ public:
+  std::string local = "192.168.1.5";
+  std::string peer = "192.168.1.20";
+  std::string sent;
+  std::vector<std::string> pieces;
+  int closes = 0;
+
+  bool SendText(const std::string& text) override {
+    if (closes) sent += "<after close>";
+    sent += text;
+    pieces.push_back(text);
+    return true;
+  }
+  void Close() override { ++closes; }
+  std::string LocalAddressText() override { return local; }
+  std::string PeerAddressText() override { return peer; }
+};
+
+class PlayerViewDouble : public PlayerView {
+ public:
+  int32_t status = 1;
+  std::string version = "2.091";
+  int32_t length = 3;
+  int32_t position = 0;
+  int32_t repeat = 0, shuffle = 0;
+  int32_t volume = 78;
+  std::string title = "Artist - Song";
+  bool playlistReadable = true;
+  std::string playlist;
+  std::vector<std::string> done;  // "action 5", "track 12"
+  int positionAsked = 0;
+
+  int32_t Status() override { return status; }
+  std::string VersionText() override { return version; }
+  int32_t ListLength() override { return length; }
+  int32_t ListPos() override {
+    ++positionAsked;
+    return position;
+  }
+  int32_t IsRepeatOn() override { return repeat; }
+  int32_t IsShuffleOn() override { return shuffle; }
+  int32_t VolumePercent() override { return volume; }
+  std::string CurrentTitle() override { return title; }
+  bool ReadPlaylistFile(std::string& content) override {
+    content = playlistReadable ? playlist : "";
+    return playlistReadable;
+  }
+  void RunAction(int number) override { done.push_back("action " + std::to_string(number)); }
+  void PlayTrackNumber(int32_t n) override { done.push_back("track " + std::to_string(n)); }
+};
+
+}  // namespace remote_test

@@ -1,0 +1,231 @@
+// The pages byte for byte, and the playlist file's reading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/player_link.h"
+#include "remote/m3u.h"
+#include "remote/pages.h"
+#include "remote_doubles.h"
+
+using namespace remote_test;
+
+namespace {
+
+const std::string kMeta = "<meta http-equiv=\"content-type\" content=\"text/html; charset=windows-1251\"/>";
+const std::string kFooter =
+    "<div align=\"center\"><font color=\"#008000\" size=\"1\" face=\"Comic Sans MS\">"
+    "<b>Generate by <a href=\"http://quorlin.example.org/\" target=\"_blank\">Quorlin 3.2</a></b><br>"
+    "<b>Written by the Quorlin developers</b></font></div>";
+
+const std::string kLinks =
+    "<hr><div align=\"center\">"
+    "<a href=\"http://192.168.1.5:8080/?c=1/\">PlayTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=2\">PrevTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=3\">PauseTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=4\">StopTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=5\">NextTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=6\">CloseWinamp</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=7\">RestartWinamp</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=8\">FadeOutAndStopTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=9\">StopAfterTrack</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=10\">TrackInfo</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=11\">RunPlugin</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=12\">SetShuffle</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=13\">SetRepeat</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=14\">AddToBookMark</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=15\">PlayCD</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=16\">RunWinamp</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=17\">ShowHotInfo</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=18\">VolUp</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=19\">VolDown</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=20\">Fwd5Sec</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=21\">Rew5Sec</a><br>"
+    "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=22\">Macros</a><br>"
+    "</div></body></html>";
+
+const std::string kStatusHead =
+    "<html><head><base target=\"_rright\">"
+    "<style fprolloverstyle>A:hover {color: 8080ff; font-family: Comic Sans MS}</style></head>" +
+    kMeta + "<body bgcolor=\"black\" link=\"#8080ff\" vlink=\"#8080ff\" alink=\"#8080ff\"><font color=#FFFFFF>";
+
+const std::string kPlaylistHead =
+    "<html><head><base target=\"_rright\">"
+    "<style fprolloverstyle>A:hover {color: #8080ff; font-family: Comic Sans MS}</style></head>" +
+    kMeta + "<font color=#FFFFFF>";
+const std::string kPlaylistTail =
+    "<br>" + kFooter + "</font><body bgcolor=\"black\" link=\"#8080ff\" vlink=\"#8080ff\" alink=\"#8080ff\"></body></html>";
+
+const std::string kLoginForm =
+    "<html><head></head><body bgcolor=\"#FEEDB8\"><form action=\"check\" method=\"POST\">"
+    "<p align=center><font face=\"Comic Sans MS\" size=\"7\" color=\"#2D529F\">Winamp Remote Control</font><br>"
+    "<b>UserName</b><br><input type=\"text\" size=\"25\" maxlength=\"256\" name=\"QLUName\"><br>"
+    "<b>Password</b><br><input type=\"password\" size=\"25\" maxlength=\"256\" name=\"QLPPass\"><br>"
+    "<input type=\"submit\" value=\"Submit\"><input type=\"reset\" value=\"Reset\"></p></form>";
+
+TEST(RemotePagesTest, FramesetEscapesTheHostName) {
+  RecordingConnection s;
+  SendFramesetPage(s, "pc<1>&'\"");
+  EXPECT_EQ(
+      "<html><head><title>Quorlin > Connected to : pc&lt;1&gt;&amp;&#39;&quot;</title></head>"
+      "<frameset cols=\"205,*\" border=\"0\" frameborder=\"0\">"
+      "<frame name=\"rleft\" scrolling=\"no\" noresize target=\"rleft\" src=\"Navigation\">"
+      "<frameset rows=\"100%,*\"><frame name=\"rright\" src=\"Info\">"
+      "</frameset><noframes><body><p>This page uses frames, but your browser doesnt support them.</p>"
+      "</body></noframes></frameset></html>",
+      s.sent);
+}
+
+TEST(RemotePagesTest, StatusPageOfAPlayingPlayer) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  player.position = 1;
+  player.title = "<script>alert('x')</script> & more";
+  SendStatusPage(s, player, "8080");
+  EXPECT_EQ(kStatusHead +
+                "Status : <font color=#00FF00>Played</font><br>"
+                "Winamp Version : <font color=#00FF00>2.091</font><br>"
+                "PlayList Count : <font color=#00FF00>3</font><br>"
+                "Repeat : <font color=#FF0000>Off</font><br>"
+                "Shuffle : <font color=#FF0000>Off</font><br>"
+                "Volume : <font color=#00FF00>78 %</font><br>"
+                "Now played : <font color=#00FF00>2. &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more</font><br>" +
+                kLinks,
+            s.sent);
+}
+
+TEST(RemotePagesTest, StatusPageWithoutAPlayerShowsOnlyItsLine) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  player.status = PlayerNotRunning;
+  SendStatusPage(s, player, "8080");
+  EXPECT_EQ(kStatusHead + "Status : <font color=#FF0000>Not runned</font><br>" + kLinks, s.sent);
+}
+
+// The status lines between "Status" and "Now played" change with the player's answers.
+TEST(RemotePagesTest, StatusColoursFollowTheAnswers) {
+  struct Case {
+    int32_t status, repeat, shuffle, volume;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {3, 0x100, 1, 34, "<font color=#FFFF00>Paused|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#00FF00>On|Volume : <font color=#FF0000>34 %"},
+      {0, 0x1FF, 0, 35, "<font color=#FF0000>Stopped|Repeat : <font color=#00FF00>On|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>35 %"},
+      {7, 0, 0, 64, "<font color=#FF0000>Stopped|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>64 %"},
+      {1, 0, 0, 65, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>65 %"},
+      {1, 0, 0, 100, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
+      {1, 0, 0, 101, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off"},
+      {1, 0, 0, 0x164, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
+  };
+  for (const Case& c : cases) {
+    RecordingConnection s;
+    PlayerViewDouble player;
+    player.status = c.status;
+    player.repeat = c.repeat;
+    player.shuffle = c.shuffle;
+    player.volume = c.volume;
+    SendStatusPage(s, player, "1");
+    std::string lines;
+    for (const std::string& piece : s.pieces) {
+      if (piece.rfind("Status : ", 0) == 0) lines += piece.substr(9, piece.find("</font>") - 9) + "|";
+      for (const char* label : {"Repeat : ", "Shuffle : ", "Volume : "})
+        if (piece.rfind(label, 0) == 0) lines += piece.substr(0, piece.find("</font>")) + "|";
+    }
+    EXPECT_EQ(c.expected, lines.substr(0, lines.empty() ? 0 : lines.size() - 1)) << c.status << " " << c.volume;
+  }
+}
+
+TEST(RemotePagesTest, EmptyPlaylistShowsPositionOneWithAnEmptyTitle) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  player.length = 0;
+  player.title = "";
+  SendStatusPage(s, player, "8080");
+  EXPECT_NE(std::string::npos, s.sent.find("PlayList Count : <font color=#00FF00>0</font><br>"));
+  EXPECT_NE(std::string::npos, s.sent.find("Now played : <font color=#00FF00>1. </font><br>"));
+}
+
+TEST(RemotePagesTest, PlaylistPageMarksTheCurrentEntryAndAsksItsPositionOnce) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  player.position = 1;
+  player.playlist =
+      "#EXTM3U\r\n#EXTINF:185,Alpha & Beta\r\nC:\\a.mp3\r\n#EXTINF:59,<Gamma>\r\nC:\\g.mp3\r\n"
+      "#EXTINF:-1,Radio\r\nhttp://radio\r\n";
+  SendPlaylistPage(s, player, "8080");
+  EXPECT_EQ(kPlaylistHead +
+                "<a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=1\">1. Alpha &amp; Beta (3:05)</a><br>\r\n"
+                "<b><a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=2\">2. &lt;Gamma&gt; (0:59)</a></b><br>\r\n"
+                "<a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=3\">3. Radio (0:-1)</a><br>\r\n" +
+                kPlaylistTail,
+            s.sent);
+  EXPECT_EQ(1, player.positionAsked);
+}
+
+TEST(RemotePagesTest, PlaylistPageOfAnEmptyFile) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  SendPlaylistPage(s, player, "8080");
+  EXPECT_EQ(kPlaylistHead + kPlaylistTail, s.sent);
+}
+
+TEST(RemotePagesTest, MissingPlaylistFile) {
+  RecordingConnection s;
+  PlayerViewDouble player;
+  player.playlistReadable = false;
+  SendPlaylistPage(s, player, "8080");
+  EXPECT_EQ("<html><head><base target=\"_rright\"></head><body bgcolor=#000000>" + kMeta +
+                "<p align=\"center\"><font color=#FF0000> Cannot find winamp.m3u, please select path to Winamp !.</p></html>",
+            s.sent);
+}
+
+TEST(RemotePagesTest, LoginPageWithAndWithoutTheFailureNote) {
+  RecordingConnection plain, failed;
+  SendLoginPage(plain, false);
+  SendLoginPage(failed, true);
+  EXPECT_EQ(kLoginForm + "<br><br><br><br>" + kFooter + "</body></html>", plain.sent);
+  EXPECT_EQ(kLoginForm +
+                "<br><br><br><p align=\"center\"><font face=\"Comic Sans MS\" color=\"#FF0000\">Autorization FAILED.<br>"
+                "Try again...</font></p><br><br><br><br>" +
+                kFooter + "</body></html>",
+            failed.sent);
+}
+
+TEST(M3uTest, ReadsEntriesWhateverTheLineEnds) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::pair<int32_t, std::string>> entries;
+  };
+  const Case cases[] = {
+      {"CR LF", "#EXTM3U\r\n#EXTINF:185,A, B\r\nC:\\a.mp3\r\n#EXTINF:7,C\r\n", {{185, "A, B"}, {7, "C"}}},
+      {"LF", "#EXTM3U\n#EXTINF:185,A\nx\n#EXTINF:7,C", {{185, "A"}, {7, "C"}}},
+      {"last line CR without LF", "#EXTINF:7,C\r", {{7, "C"}}},
+      {"no #EXTINF lines", "#EXTM3U\r\nC:\\a.mp3\r\nC:\\b.mp3\r\n", {}},
+      {"empty file", "", {}},
+      {"no comma: no length, the whole line", "#EXTINF:185 Alpha\r\n", {{0, "#EXTINF:185 Alpha"}}},
+      {"other letters after #EXTINF count", "#EXTINFO:12,Odd\r\n", {{0, "Odd"}}},
+      {"comma before the number", "#EXTINF,x\r\n", {{0, "x"}}},
+      {"only seven characters", "#EXTINF\r\n#EXTIN\r\n", {{0, "#EXTINF"}}},
+      {"lower case is not an entry", "#extinf:5,a\r\n", {}},
+      {"empty title", "#EXTINF:5,\r\n", {{5, ""}}},
+      {"stream length", "#EXTINF:-1,Radio\r\n", {{-1, "Radio"}}},
+      {"blank lines", "\r\n\n#EXTINF:3,a\r\n\r\n", {{3, "a"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<int32_t, std::string>> got;
+    ForEachM3uEntry(c.content, [&](const M3uEntry& e) { got.emplace_back(e.seconds, e.title); });
+    EXPECT_EQ(c.entries, got) << c.name;
+  }
+}
+
+TEST(M3uTest, DurationsTruncateTowardZero) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {185, "3:05"}, {59, "0:59"}, {600, "10:00"}, {0, "0:00"}, {-1, "0:-1"}, {-65, "-1:-5"},
+      {INT32_MAX, "35791394:07"}, {INT32_MIN, "-35791394:-8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.second, M3uDuration(c.first)) << c.first;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The web remote's view of the player over the real player link, against the port double.
+#include <gtest/gtest.h>
+
+#include "player/player_link.h"
+#include "player_doubles.h"
+#include "remote/player_view.h"
+#include "settings_test_support.h"
+
+using namespace player_test;
+using Sent = std::vector<std::string>;
+
+namespace {
+
+class RemoteViewTest : public PlayerFixture {
+ protected:
+  LinkPlayerView view;
+};
+
+TEST_F(RemoteViewTest, TheTrackFormSelectsStopsAndPlays) {
+  view.PlayTrackNumber(5);
+  EXPECT_EQ((Sent{"query 121 4 @7", "cmd 40047 @7", "cmd 40045 @7"}), port.sent);
+  port.sent.clear();
+  view.PlayTrackNumber(0);
+  EXPECT_EQ((Sent{"query 121 -1 @7", "cmd 40047 @7", "cmd 40045 @7"}), port.sent);
+}
+
+TEST_F(RemoteViewTest, CommandsRunTheCatalogueOperations) {
+  const std::pair<int, Sent> cases[] = {
+      {1, {"cmd 40045 @7"}}, {5, {"cmd 40048 @7"}}, {12, {"cmd 40023 @7"}}, {21, {"cmd 40144 @7"}}, {0, {}}, {23, {}},
+  };
+  for (const auto& c : cases) {
+    port.sent.clear();
+    view.RunAction(c.first);
+    EXPECT_EQ(c.second, port.sent) << c.first;
+  }
+}
+
+TEST_F(RemoteViewTest, ThePlaylistFileIsWrittenAwaitedAndRead) {
+  settings_test::TempFolder folder;
+  Set([&](TSettings& s) { s.WinAmpPath = folder.Path(); });
+  std::string content = "stale";
+  EXPECT_FALSE(view.ReadPlaylistFile(content));
+  EXPECT_EQ("", content);
+  EXPECT_EQ((Sent{"query 120 0 @7"}), port.sent);
+  EXPECT_EQ(std::vector<unsigned>{100}, desktop.sleeps);
+
+  folder.Write("winamp.m3u", "#EXTM3U\r\n#EXTINF:1,a\r\n");
+  EXPECT_TRUE(view.ReadPlaylistFile(content));
+  EXPECT_EQ("#EXTM3U\r\n#EXTINF:1,a\r\n", content);
+}
+
+TEST_F(RemoteViewTest, WithoutAPlayerTheQueriesGiveTheirFixedValues) {
+  NoPlayer();
+  EXPECT_EQ(PlayerNotRunning, view.Status());
+  EXPECT_EQ(0, view.ListPos());
+  EXPECT_EQ("", view.CurrentTitle());
+  EXPECT_EQ("", view.VersionText());
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+}  // namespace
