@@ -1,0 +1,234 @@
+// The web remote of the real Quorlin.exe over the loopback, beside the substitute player.
+#include "support/http_client.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "quorlin_wire.h"
+#include "remote/b64.h"
+#include "remote/pages.h"
+#include "remote_doubles.h"
+#include "support/wine_support.h"
+
+namespace {
+
+constexpr DWORD kWait = 10000;
+const std::string kHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
+const std::string kRedirect =
+    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
+const std::string kLoginBody = "QLUName=QLUser&QLPPass=S%2Fd";
+
+std::string Get(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"; }
+std::string LoginHeader() {
+  return "POST /check HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+         std::to_string(kLoginBody.size()) + "\r\n\r\n";
+}
+std::string LoginPage(bool failed) {
+  remote_test::RecordingConnection s;
+  SendLoginPage(s, failed);
+  return kHeader + s.sent;
+}
+
+class RemoteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
+    port = wt::FreePort();
+    ASSERT_NE(0, port);
+    ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
+    ASSERT_TRUE(folder.CopyIn("testplayer.exe", "Winamp.exe"));
+    // The password is stored as the browser sends it, escaped: "S/d" arrives as "S%2Fd".
+    ASSERT_TRUE(folder.WriteFile("Quorlin.ini",
+                                 "[Main]\r\nWinAmpPath=" + folder.Path() + "\r\nHideProgram=False\r\n"
+                                 "WarningOnClose=False\r\nAutoSavePls=False\r\nLang=\r\n"
+                                 "[Settings]\r\nWinampHdr=\"Winamp v1.x\"\r\n"
+                                 "[Hot Info]\r\nShowWinampStatus=False\r\nShowInfoOnPlay=False\r\n"
+                                 "ShowShuffleStatus=False\r\nShowRepeatStatus=False\r\nShowPrevNextTrackInfo=False\r\n"
+                                 "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
+                                 "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("S%2Fd") + "\r\nTimeOut=5\r\n"));
+    ASSERT_TRUE(folder.WriteFile("list.m3u",
+                                 "#EXTM3U\r\n#EXTINF:185,A & <B>\r\nC:\\a.mp3\r\n#EXTINF:59,Second\r\nC:\\b.mp3\r\n"
+                                 "#EXTINF:600,Third\r\nC:\\c.mp3\r\n"));
+  }
+
+  void TearDown() override {
+    if (HWND main = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) {
+      SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+      quorlin.WaitExit(kWait);
+    }
+    if (HWND window = FindWindowA("Winamp v1.x", nullptr)) {
+      SendMessageTimeoutA(window, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+      player.WaitExit(kWait);
+    }
+  }
+
+  bool StartPlayer() {
+    return player.Start(folder.Path() + "Winamp.exe",
+                        "/journal:" + folder.Path() + "journal.txt \"/playlist:" + folder.Path() + "list.m3u\"",
+                        folder.Path()) &&
+           wt::WaitForWindow("Winamp v1.x", nullptr, kWait) != nullptr;
+  }
+
+  // Starts Quorlin and waits until its port answers.
+  bool StartQuorlin() {
+    if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return false;
+    return wt::WaitFor(
+        [&] {
+          wt::HttpClient probe;
+          return probe.Connect(port);
+        },
+        kWait);
+  }
+
+  bool PlayerReceived(const std::string& entry) {
+    return wt::WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kWait);
+  }
+
+  std::string Request(const std::string& text, const char* source = "127.0.0.1") {
+    return wt::Exchange(port, text, source);
+  }
+  std::string LogIn(const char* source = "127.0.0.1") { return Request(LoginHeader() + kLoginBody, source); }
+
+  // The pages as the player's state makes them: stopped at the first of the three entries.
+  remote_test::PlayerViewDouble StateOfThePlayer() {
+    remote_test::PlayerViewDouble state;
+    state.status = 0;
+    state.length = 3;
+    state.volume = 78;  // the player's 200 of 255
+    state.title = "A & <B>";
+    state.playlist = folder.ReadFile("winamp.m3u");
+    return state;
+  }
+  std::string Expected(void (*page)(Connection&, PlayerView&, const std::string&)) {
+    remote_test::PlayerViewDouble state = StateOfThePlayer();
+    remote_test::RecordingConnection s;
+    s.local = "127.0.0.1";
+    page(s, state, std::to_string(port));
+    return kHeader + s.sent;
+  }
+
+  int port = 0;
+  wt::TempFolder folder;
+  wt::Process quorlin;
+  wt::Process player;
+};
+
+TEST_F(RemoteTest, PagesShowThePlayersStateAndCommandsReachIt) {
+  ASSERT_TRUE(StartPlayer());
+  ASSERT_TRUE(StartQuorlin());
+  EXPECT_EQ(LoginPage(false), Request(Get("/Navigation")));
+  EXPECT_EQ(LoginPage(true), Request(LoginHeader() + "QLUName=QLUser&QLPPass=wrong"));
+  EXPECT_EQ(kHeader + kRedirect, LogIn());
+
+  std::string frameset = Request(Get("/"));
+  EXPECT_EQ(0u, frameset.find(kHeader + "<html><head><title>Quorlin > Connected to : ")) << frameset;
+  EXPECT_NE(std::string::npos, frameset.find("<frame name=\"rright\" src=\"Info\">"));
+
+  EXPECT_EQ(Expected(SendStatusPage), Request(Get("/Navigation")));
+  std::string info = Request(Get("/Info"));
+  ASSERT_TRUE(folder.Exists("winamp.m3u"));
+  EXPECT_EQ(Expected(SendPlaylistPage), info);
+  EXPECT_NE(std::string::npos, info.find("<b><a target=\"_top\" href=\"http://127.0.0.1:" + std::to_string(port) +
+                                         "/?c=1&n=1\">1. A &amp; &lt;B&gt; (3:05)</a></b><br>\r\n"));
+
+  EXPECT_EQ(kHeader + kRedirect, Request(Get("/?c=5")));
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
+  EXPECT_EQ(kHeader + kRedirect, Request(Get("/?c=18")));
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40058 0"));
+
+  std::string track = Request(Get("/?c=1&n=3"));
+  EXPECT_TRUE(PlayerReceived("WM_USER 2 121"));
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40045 0"));
+  EXPECT_EQ(0u, track.find(kHeader + "<html><head>"));
+  EXPECT_EQ(track.size() - kRedirect.size(), track.rfind(kRedirect));
+  EXPECT_NE(std::string::npos, track.find("<b><a target=\"_top\" href=\"http://127.0.0.1:" + std::to_string(port) +
+                                          "/?c=1&n=3\">3. Third (10:00)</a></b>"));
+}
+
+TEST_F(RemoteTest, ALoginHoldsOnlyForTheAddressThatLoggedIn) {
+  ASSERT_TRUE(StartPlayer());
+  ASSERT_TRUE(StartQuorlin());
+  EXPECT_EQ(kHeader + kRedirect, LogIn("127.0.0.1"));
+  EXPECT_EQ(LoginPage(false), Request(Get("/?c=5"), "127.0.0.2"));
+  EXPECT_EQ(LoginPage(false), Request(Get("/"), "127.0.0.2"));
+  EXPECT_NE(LoginPage(false), Request(Get("/"), "127.0.0.1"));
+  EXPECT_EQ(std::string::npos, folder.ReadFile("journal.txt").find("WM_COMMAND 40048"));
+}
+
+TEST_F(RemoteTest, ABodySentAfterItsHeaderLogsIn) {
+  ASSERT_TRUE(StartQuorlin());
+  wt::HttpClient browser;
+  ASSERT_TRUE(browser.Connect(port));
+  ASSERT_TRUE(browser.Send(LoginHeader()));
+  Sleep(200);
+  ASSERT_TRUE(browser.Send(kLoginBody));
+  EXPECT_EQ(kHeader + kRedirect, browser.ReadToClose());
+  EXPECT_NE(LoginPage(false), Request(Get("/")));
+}
+
+TEST_F(RemoteTest, IdleHalfSentAndClosedConnectionsDoNotDisturbOthers) {
+  ASSERT_TRUE(StartQuorlin());
+  wt::HttpClient idle[3], halfSent[3];
+  for (auto& c : idle) ASSERT_TRUE(c.Connect(port));
+  for (auto& c : halfSent) {
+    ASSERT_TRUE(c.Connect(port));
+    ASSERT_TRUE(c.Send("GET /Navigation HT"));
+  }
+  for (int i = 0; i < 20; ++i) {
+    wt::HttpClient gone;
+    ASSERT_TRUE(gone.Connect(port));
+    if (i % 2) gone.Send("POST /check HTTP/1.1\r\nContent-Length: 100\r\n\r\nQLU");
+    gone.Abort();
+  }
+  EXPECT_EQ(LoginPage(false), Request(Get("/")));
+  // The server lets go of connections that never complete their request.
+  for (auto& c : idle) EXPECT_TRUE(c.ServerClosesWithin(kWait));
+  for (auto& c : halfSent) EXPECT_TRUE(c.ServerClosesWithin(kWait));
+  EXPECT_EQ(kHeader + kRedirect, LogIn());
+}
+
+TEST_F(RemoteTest, ALongPlaylistArrivesWhole) {
+  std::string list = "#EXTM3U\r\n";
+  for (int i = 1; i <= 20000; ++i)
+    list += "#EXTINF:" + std::to_string(i) + ",Track number " + std::to_string(i) + " with a longer title\r\nC:\\t.mp3\r\n";
+  ASSERT_TRUE(folder.WriteFile("list.m3u", list));
+  ASSERT_TRUE(StartPlayer());
+  ASSERT_TRUE(StartQuorlin());
+  LogIn();
+  wt::HttpClient slow;
+  ASSERT_TRUE(slow.Connect(port));
+  ASSERT_TRUE(slow.Send(Get("/Info")));
+  Sleep(1000);  // the server's sends outrun a client that does not read yet
+  std::string page = slow.ReadToClose();
+  EXPECT_EQ(Expected(SendPlaylistPage), page);
+  EXPECT_NE(std::string::npos, page.find("20000. Track number 20000 with a longer title (333:20)"));
+}
+
+TEST_F(RemoteTest, APortInUseShowsTheWarningOnceAndTheProgramRunsOn) {
+  wt::UseSockets();
+  SOCKET holder = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<u_short>(port));
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  ASSERT_EQ(0, bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  ASSERT_EQ(0, listen(holder, 1));
+
+  ASSERT_TRUE(quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path()));
+  HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
+  ASSERT_NE(nullptr, box);
+  char text[256] = {};
+  HWND label = FindWindowExA(box, nullptr, "Static", nullptr);
+  while (label && GetWindowTextA(label, text, sizeof text) == 0) label = FindWindowExA(box, label, "Static", nullptr);
+  EXPECT_STREQ("Error init RemoteControl", text);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_NE(nullptr, wt::WaitForWindow(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE, kWait));
+  EXPECT_TRUE(quorlin.Running());
+  Sleep(500);
+  EXPECT_EQ(nullptr, FindWindowA("#32770", "Error !!!")) << "shown once";
+  closesocket(holder);
+}
+
+}  // namespace

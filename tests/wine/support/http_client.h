@@ -1,0 +1,37 @@
+// A plain blocking TCP client on the loopback for the web remote's tests.
+#pragma once
+#include <winsock2.h>
+
+#include <string>
+
+namespace wt {
+
+// Starts the socket library for the test process (once).
+void UseSockets();
+// A port nobody listens on right now.
+int FreePort();
+
+class HttpClient {
+ public:
+  HttpClient() = default;
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+  // Connects to 127.0.0.1:port from `source` (another loopback address gives another client).
+  bool Connect(int port, const char* source = "127.0.0.1");
+  bool Send(const std::string& bytes);
+  // Everything the server sends until it closes the connection (or `ms` pass).
+  std::string ReadToClose(DWORD ms = 10000);
+  // True when the server closes the connection within `ms` without sending anything more.
+  bool ServerClosesWithin(DWORD ms);
+  // Ends the connection at once, as a browser that goes away.
+  void Abort();
+
+ private:
+  SOCKET socket_ = INVALID_SOCKET;
+};
+
+// One request on a new connection; the whole response.
+std::string Exchange(int port, const std::string& request, const char* source = "127.0.0.1");
+
+}  // namespace wt
