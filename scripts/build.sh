@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds both configurations: native (portable core + unit tests) in build/native,
 # Windows (mingw-w64 i686) in build/win32, deliverables in out/win32.
-# Usage: build.sh [native|win32]...   (both when none given)
+# Usage: build.sh [native|win32|fuzz]...   (native and win32 when none given; fuzz: the
+# libFuzzer targets built with clang in build/fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
@@ -12,6 +13,8 @@ for t in "${targets[@]}"; do
     native) cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Release >/dev/null ;;
     win32) cmake -S "$root" -B "$root/build/win32" -DCMAKE_BUILD_TYPE=Release \
              -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null ;;
+    fuzz) cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORLIN_FUZZ=ON \
+            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null ;;
     *) echo "build.sh: unknown configuration $t" >&2; exit 2 ;;
   esac
   cmake --build "$root/build/$t" -j "$jobs"

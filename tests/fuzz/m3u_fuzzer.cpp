@@ -1,0 +1,44 @@
+// Any playlist file: every entry's title is one line without its line end, and the page
+// around the entries ends normally.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "remote/m3u.h"
+#include "remote/pages.h"
+#include "remote_doubles.h"
+
+namespace {
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string content(reinterpret_cast<const char*>(data), size);
+  size_t entries = 0;
+  ForEachM3uEntry(content, [&](const M3uEntry& entry) {
+    ++entries;
+    Check(entry.title.find('\n') == std::string::npos);
+    Check(!M3uDuration(entry.seconds).empty());
+  });
+  Check(entries <= size / 7);
+
+  remote_test::RecordingConnection empty, s;
+  remote_test::PlayerViewDouble player;
+  SendPlaylistPage(empty, player, "80");
+  player.playlist = content;
+  SendPlaylistPage(s, player, "80");
+  const std::string end = "</body></html>";
+  Check(s.sent.size() >= end.size() && s.sent.compare(s.sent.size() - end.size(), end.size(), end) == 0);
+  // Outside text never opens a tag of its own: every "<" in the page is one of the page's own.
+  // Each entry adds its link and line break, and the first (the current one) its bold.
+  auto tags = [](const std::string& page) {
+    size_t n = 0;
+    for (char c : page) n += c == '<';
+    return n;
+  };
+  Check(tags(s.sent) == tags(empty.sent) + 3 * entries + (entries > 0 ? 2 : 0));
+  return 0;
+}

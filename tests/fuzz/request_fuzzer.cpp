@@ -1,0 +1,66 @@
+// Bytes from the network, cut into reads at the places the input chooses, assembled into a
+// request and routed, logged in or not. Whatever arrives: a bounded text without a zero byte,
+// handled once, answered with the header first and closed once.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "remote/b64.h"
+#include "remote/http_request.h"
+#include "remote/remote_ctrl.h"
+#include "remote_doubles.h"
+#include "settings/settings.h"
+
+namespace {
+const std::string kHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool configured = [] {
+    UpdateSettings([](TSettings& s) {
+      s.RemoteControl.UserName = "u";
+      s.RemoteControl.Password = Base64Encode("p");
+      s.RemoteControl.TimeOut = 1;
+    });
+    return true;
+  }();
+  (void)configured;
+  if (size < 2) return 0;
+  // The first byte chooses the read size (1..256), the second whether the client is logged in.
+  const size_t step = static_cast<size_t>(data[0]) + 1;
+  const bool loggedIn = data[1] & 1;
+  const char* bytes = reinterpret_cast<const char*>(data + 2);
+  size = size - 2;
+
+  HttpRequest request;
+  int readyCount = 0;
+  for (size_t at = 0; at < size; at += step) {
+    size_t n = size - at < step ? size - at : step;
+    bool wasReady = request.Ready();
+    if (request.Add(bytes + at, n) && !wasReady) ++readyCount;
+  }
+  Check(readyCount <= 1);
+  if (!request.Ready()) return 0;
+  const std::string& text = request.Text();
+  Check(text.size() <= HttpRequest::kMaxHeader + HttpRequest::kMaxBody);
+  Check(text.find('\0') == std::string::npos);
+  Check(text.size() <= size);
+
+  remote_test::RecordingConnection s;
+  remote_test::PlayerViewDouble player;
+  player.playlist = "#EXTINF:1,a\r\n";
+  LoginTable logins;
+  if (loggedIn) logins.LogIn(s.peer, 0, 1);
+  RemoteContext context{player, logins, [] { return 0u; }, [] { return std::string("host"); }, "80"};
+  HandleRequest(s, text, context);
+  Check(s.closes == 1);
+  Check(s.sent.compare(0, kHeader.size(), kHeader) == 0);
+  Check(player.done.size() <= 1);
+  if (!loggedIn && RequestPath(text) != "/check") Check(player.done.empty());
+  return 0;
+}
