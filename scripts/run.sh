@@ -15,6 +15,13 @@ cp "$root/out/win32/Quorlin.exe" "$run/"
 cp "$root/out/win32/testplayer.exe" "$run/Winamp.exe"
 cp "$root/Lang/"*.lng "$run/Lang/"
 
+# The web remote: on for this run, on a free port, with a password made for this run (letters
+# and digits, which a browser's form sends unchanged).
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("", 0)); print(s.getsockname()[1])')
+user=QLUser
+password=$(python3 -c 'import secrets, string; print("".join(secrets.choice(string.ascii_letters + string.digits) for _ in range(12)))')
+python3 "$root/scripts/remote-ini.py" "$run/Quorlin.ini" "$port" "$user" "$password"
+
 source "$root/scripts/wine-session.sh"
 trap wine_session_stop EXIT
 if [ -n "${DISPLAY:-}" ]; then wine_session_start display; else wine_session_start xvfb; fi
@@ -26,14 +33,20 @@ locale=${QUORLIN_WINE_LOCALE:-ru_RU.UTF-8}
 LC_ALL=$locale wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 LC_ALL=$locale wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 quorlin=$!
+for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
 cat <<MSG
 Quorlin is running (display $DISPLAY), with the substitute player beside it.
-  - Program folder: $run (Quorlin.ini is written there on first start, naming the Russian
-    language file; for English set "Lang=" in it and run with QUORLIN_WINE_LOCALE=C.UTF-8).
+  - Program folder: $run (Quorlin.ini is made there from the program's template on first
+    start, naming the Russian language file; for English set "Lang=" in it and run with
+    QUORLIN_WINE_LOCALE=C.UTF-8).
   - Left-click the Quorlin icon in the Wine taskbar to play/pause; right-click for the menu.
   - Hotkeys: Windows key + X/Z/C/V/B (play, previous, pause, stop, next), Up/Down volume,
     Left/Right seek 5 s; a middle click opens the mini panel.
   - Without a display of your own, look at it with: DISPLAY=$DISPLAY import -window root shot.png
+  - Web remote (plain HTTP, for a trusted network only):
+      address:  http://127.0.0.1:$port/$(for a in $(hostname -I 2>/dev/null); do case $a in *:*) ;; *) printf '  or  http://%s:%s/' "$a" "$port";; esac; done)
+      user:     $user
+      password: $password
 Close Quorlin from its tray menu ("Close"), or press Ctrl+C here.
 MSG
 wait "$quorlin" || true

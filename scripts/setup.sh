@@ -9,6 +9,7 @@ packages=(
   wine wine32:i386 fonts-wine
   xvfb xauth x11-utils xdotool imagemagick xcompmgr
   python3 curl
+  chromium wrk clang libclang-rt-14-dev
 )
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -31,3 +32,16 @@ elif [ -n "${need_update:-}" ]; then
   as_root apt-get update -qq
 fi
 echo "setup: all packages present"
+
+# Node.js for the browser test: the machine's own when it has one, Debian's otherwise; then the
+# test's npm packages from its lockfile, only when they are missing.
+if ! command -v npm >/dev/null 2>&1; then
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
+fi
+browser_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/browser"
+if [ ! -d "$browser_tests/node_modules/playwright-core" ]; then
+  echo "setup: installing the browser test's npm packages"
+  (cd "$browser_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+fi

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds both configurations, runs the unit tests
-# natively, then the same unit tests and the integration tests under Wine (own Xvfb, own prefix).
+# natively, a short run of each fuzzer, then the same unit tests, the integration tests and the
+# browser test under Wine (own Xvfb, own prefix).
 # Extra arguments go to ctest (for example -R Ini).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" native win32
+"$root/scripts/build.sh" native win32 fuzz
 
 echo "== native tests"
 ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" "$@"
+
+echo "== fuzzers, a short run each"
+ctest --test-dir "$root/build/fuzz" --output-on-failure "$@"
 
 echo "== Windows tests under Wine"
 source "$root/scripts/wine-session.sh"
