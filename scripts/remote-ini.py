@@ -3,7 +3,7 @@
 own template (read from default_ini.cpp) when it is missing, then sets [RemoteControl] to the
 given port, user and password (stored base64, as the program keeps it). Prints nothing.
 
-Usage: remote-ini.py INI_PATH PORT USER PASSWORD
+Usage: remote-ini.py INI_PATH PORT USER PASSWORD [SECTION/KEY=VALUE ...]
 """
 import base64
 import os
@@ -41,6 +41,7 @@ def set_keys(text, section, values):
 
 def main():
     path, port, user, password = sys.argv[1:5]
+    extra = sys.argv[5:]
     text = open(path, newline="", encoding="latin-1").read() if os.path.exists(path) else template()
     text = set_keys(text, "RemoteControl", {
         "Enabled": "True",
@@ -48,6 +49,10 @@ def main():
         "UserName": user,
         "Password": base64.b64encode(password.encode("latin-1")).decode("ascii"),
     })
+    for item in extra:
+        name, value = item.split("=", 1)
+        section, key = name.split("/", 1)
+        text = set_keys(text, section, {key: value})
     with open(path, "w", newline="", encoding="latin-1") as f:
         f.write(text)
 

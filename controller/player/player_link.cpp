@@ -1,5 +1,7 @@
 #include "player/player_link.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -79,6 +81,26 @@ std::string CopyText(PlayerMemory* memory, uint32_t address, std::vector<char>& 
   std::size_t length = 0;
   while (length < copied && buffer[length] != '\0') ++length;
   return std::string(buffer.data(), length);
+}
+
+// CopyText in steps that grow from a few hundred bytes, so that a short text costs one small
+// read of the player's memory instead of the whole buffer's pages.
+std::string CopyShortText(PlayerMemory& memory, uint32_t address) {
+  std::string text;
+  std::vector<char> buffer;
+  std::size_t step = 256;
+  while (text.size() < TextBufferSize) {
+    std::size_t want = std::min(step, TextBufferSize - text.size());
+    if (address > UINT32_MAX - text.size()) break;
+    buffer.resize(want);
+    std::size_t copied = std::min(memory.Copy(address + static_cast<uint32_t>(text.size()), buffer.data(), want), want);
+    std::size_t length = 0;
+    while (length < copied && buffer[length] != '\0') ++length;
+    text.append(buffer.data(), length);
+    if (length < want) break;  // the terminator, or the end of what could be read
+    step *= 4;
+  }
+  return text;
 }
 
 }  // namespace
@@ -273,4 +295,12 @@ void TMyWinAmpClass::ReadTrackInfoOn(PlayerWindow window, std::string& title, st
   memory.reset();
   if (position == -1 && length == -1) return;
   info = title + "\r\n" + PlayTimeText(position / 1000) + " - " + PlayTimeText(length);
+}
+
+std::string TMyWinAmpClass::GetPlaylistTitle(int32_t index) {
+  PlayerWindow window = Locate();
+  if (!window) return std::string();
+  uint32_t address = static_cast<uint32_t>(ThePlayerPort().SendQuery(window, ipc::GetPlaylistTitle, index));
+  std::unique_ptr<PlayerMemory> memory = ThePlayerPort().OpenMemory(window);
+  return memory ? CopyShortText(*memory, address) : std::string();
 }

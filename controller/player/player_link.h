@@ -62,6 +62,10 @@ class TMyWinAmpClass {
   // file name are set (empty when their copy fails) and `info` becomes title, CR LF and the
   // times, unless the player reports neither position nor length.
   void ReadTrackInfo(std::string& title, std::string& fileName, std::string& info);
+  // The title of playlist entry `index` (zero-based) as the player holds it, at most 8192
+  // bytes; empty without a window or when nothing can be read. Copies only as far as the
+  // title's end: a page of the web remote asks for it on every visit.
+  std::string GetPlaylistTitle(int32_t index);
 
  private:
   PlayerWindow Locate();

@@ -21,12 +21,15 @@ std::string OnOff(const char* label, int32_t value) {
   return std::string(label) + (on ? " : <font color=#00FF00>On</font><br>" : " : <font color=#FF0000>Off</font><br>");
 }
 
+// Each answer costs a round trip to the player's process, so each is asked once: the status
+// once for both of its uses, and the title of the entry at the position already asked (with
+// an empty playlist there is none).
 void SendStatusLines(Connection& s, PlayerView& player) {
-  if (player.Status() == PlayerNotRunning) {
+  const int32_t status = player.Status();
+  if (status == PlayerNotRunning) {
     s.SendText("Status : <font color=#FF0000>Not runned</font><br>");
     return;
   }
-  int32_t status = player.Status();
   if (status == 1)
     s.SendText("Status : <font color=#00FF00>Played</font><br>");
   else if (status == 3)
@@ -34,15 +37,16 @@ void SendStatusLines(Connection& s, PlayerView& player) {
   else
     s.SendText("Status : <font color=#FF0000>Stopped</font><br>");
   s.SendText("Winamp Version : <font color=#00FF00>" + player.VersionText() + "</font><br>");
-  s.SendText("PlayList Count : <font color=#00FF00>" + std::to_string(player.ListLength()) + "</font><br>");
+  const int32_t length = player.ListLength();
+  s.SendText("PlayList Count : <font color=#00FF00>" + std::to_string(length) + "</font><br>");
   s.SendText(OnOff("Repeat", player.IsRepeatOn()));
   s.SendText(OnOff("Shuffle", player.IsShuffleOn()));
   int volume = player.VolumePercent() & 0xFF;
   const char* colour = volume < 35 ? "#FF0000" : volume < 65 ? "#FFFF00" : "#00FF00";
   if (volume <= 100)
     s.SendText(std::string("Volume : <font color=") + colour + ">" + std::to_string(volume) + " %</font><br>");
-  int32_t position = player.ListPos();
-  std::string title = player.CurrentTitle();
+  const int32_t position = player.ListPos();
+  const std::string title = length > 0 ? player.TitleAt(position) : std::string();
   s.SendText("Now played : <font color=#00FF00>" + std::to_string(static_cast<int64_t>(position) + 1) + ". " +
              HtmlEscape(title) + "</font><br>");
 }

@@ -19,11 +19,7 @@ int32_t LinkPlayerView::IsRepeatOn() { return PlayerLink.IsRepeatOn(); }
 int32_t LinkPlayerView::IsShuffleOn() { return PlayerLink.IsShuffleOn(); }
 int32_t LinkPlayerView::VolumePercent() { return PlayerLink.GetVolumePercent(); }
 
-std::string LinkPlayerView::CurrentTitle() {
-  std::string title, fileName, info;
-  PlayerLink.ReadTrackInfo(title, fileName, info);
-  return title;
-}
+std::string LinkPlayerView::TitleAt(int32_t index) { return PlayerLink.GetPlaylistTitle(index); }
 
 bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
   content.clear();

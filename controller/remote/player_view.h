@@ -14,7 +14,7 @@ class PlayerView {
   virtual int32_t IsRepeatOn() = 0;
   virtual int32_t IsShuffleOn() = 0;
   virtual int32_t VolumePercent() = 0;
-  virtual std::string CurrentTitle() = 0;  // empty without a player or with an empty playlist
+  virtual std::string TitleAt(int32_t index) = 0;  // entry `index` (zero-based); empty without a player
   // Has the player write its playlist file, waits for it, and reads it. False when the file
   // cannot be opened for reading; a read that fails midway gives what could be read, or nothing.
   virtual bool ReadPlaylistFile(std::string& content) = 0;
@@ -34,7 +34,7 @@ class LinkPlayerView : public PlayerView {
   int32_t IsRepeatOn() override;
   int32_t IsShuffleOn() override;
   int32_t VolumePercent() override;
-  std::string CurrentTitle() override;
+  std::string TitleAt(int32_t index) override;
   bool ReadPlaylistFile(std::string& content) override;
   void RunAction(int number) override;
   void PlayTrackNumber(int32_t n) override;

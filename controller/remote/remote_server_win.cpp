@@ -73,6 +73,8 @@ constexpr uint32_t kIdleMs = 5000;
 constexpr uint32_t kStalledMs = 15000;
 constexpr UINT kSweepPeriodMs = 1000;
 constexpr std::size_t kReadChunk = 8192;
+// Reads per notification; more data raises another notification.
+constexpr int kReadsPerEvent = 4;
 constexpr int kSendChunk = 1 << 20;
 
 uint32_t Now() { return TheDesktop().TickCount(); }
@@ -158,39 +160,23 @@ TRemoteControl::ClientPtr TRemoteControl::Find(SOCKET s) const {
 
 void TRemoteControl::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   const unsigned event = WSAGETSELECTEVENT(eventWord);
-  const unsigned error = WSAGETSELECTERROR(eventWord);
   if (s == listening_ && s != INVALID_SOCKET) {
-    if (event == FD_ACCEPT && error == 0) Accept(s);
+    if (event == FD_ACCEPT && WSAGETSELECTERROR(eventWord) == 0) Accept(s);
     return;
   }
   ClientPtr client = Find(s);
   if (!client) return;  // a notification that was queued before its socket was closed
-  if (error != 0) {
-    Drop(client);
-    return;
-  }
+  // A notification can also be stale for a socket handle that has since been reused by a new
+  // connection (and the close can overtake the last read), so the socket itself is asked what
+  // happened: the read or close notification, with or without an error code, reads what is there.
   switch (event) {
     case FD_READ:
+    case FD_CLOSE:
       Socket = s;
       Read(client);
       break;
     case FD_WRITE:
       if (client->phase == Client::Phase::Writing) Flush(client);
-      break;
-    case FD_CLOSE:
-      if (client->phase == Client::Phase::Reading) {
-        // The close can overtake the last read notification: take what is still there.
-        char buffer[kReadChunk];
-        int got;
-        while (!client->request.Ready() && (got = recv(s, buffer, sizeof buffer, 0)) > 0)
-          client->request.Add(buffer, static_cast<std::size_t>(got));
-        if (client->request.Ready())
-          Serve(client);
-        else
-          Drop(client);
-      } else if (client->phase == Client::Phase::Writing) {
-        Flush(client);
-      }
       break;
     default:
       break;
@@ -232,19 +218,30 @@ void TRemoteControl::Accept(SOCKET listening) {
 
 void TRemoteControl::Read(const ClientPtr& client) {
   char buffer[kReadChunk];
-  int got = recv(client->socket, buffer, sizeof buffer, 0);
-  if (got == SOCKET_ERROR) {
-    if (WSAGetLastError() != WSAEWOULDBLOCK) Drop(client);
-    return;
+  bool ended = false;  // the client closed its side, or the connection failed
+  for (int reads = 0; reads < kReadsPerEvent; ++reads) {
+    int got = recv(client->socket, buffer, sizeof buffer, 0);
+    if (got == SOCKET_ERROR) {
+      ended = WSAGetLastError() != WSAEWOULDBLOCK;
+      break;
+    }
+    if (got == 0) {
+      ended = true;
+      break;
+    }
+    // Bytes after a whole request are not another request: one request per connection.
+    if (client->phase != Client::Phase::Reading || client->request.Ready()) continue;
+    client->lastActivity = Now();
+    client->request.Add(buffer, static_cast<std::size_t>(got));
   }
-  // Bytes after a whole request are not another request: one request per connection.
-  if (client->phase != Client::Phase::Reading) return;
-  if (got == 0) {
-    Drop(client);
-    return;
+  if (client->phase == Client::Phase::Reading) {
+    if (client->request.Ready())
+      Serve(client);
+    else if (ended)
+      Drop(client);
+  } else if (client->phase == Client::Phase::Writing && ended) {
+    Flush(client);  // a client that only closed its sending side still takes the rest
   }
-  client->lastActivity = Now();
-  if (client->request.Add(buffer, static_cast<std::size_t>(got))) Serve(client);
 }
 
 void TRemoteControl::Serve(const ClientPtr& client) {

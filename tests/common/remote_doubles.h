@@ -43,8 +43,13 @@ class PlayerViewDouble : public PlayerView {
   std::string playlist;
   std::vector<std::string> done;  // "action 5", "track 12"
   int positionAsked = 0;
+  int statusAsked = 0;
+  std::vector<int32_t> titlesAsked;
 
-  int32_t Status() override { return status; }
+  int32_t Status() override {
+    ++statusAsked;
+    return status;
+  }
   std::string VersionText() override { return version; }
   int32_t ListLength() override { return length; }
   int32_t ListPos() override {
@@ -54,7 +59,10 @@ class PlayerViewDouble : public PlayerView {
   int32_t IsRepeatOn() override { return repeat; }
   int32_t IsShuffleOn() override { return shuffle; }
   int32_t VolumePercent() override { return volume; }
-  std::string CurrentTitle() override { return title; }
+  std::string TitleAt(int32_t index) override {
+    titlesAsked.push_back(index);
+    return title;
+  }
   bool ReadPlaylistFile(std::string& content) override {
     content = playlistReadable ? playlist : "";
     return playlistReadable;

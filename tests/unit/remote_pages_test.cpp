@@ -93,6 +93,8 @@ TEST(RemotePagesTest, StatusPageOfAPlayingPlayer) {
                 "Now played : <font color=#00FF00>2. &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more</font><br>" +
                 kLinks,
             s.sent);
+  EXPECT_EQ(1, player.statusAsked);
+  EXPECT_EQ(std::vector<int32_t>{1}, player.titlesAsked);
 }
 
 TEST(RemotePagesTest, StatusPageWithoutAPlayerShowsOnlyItsLine) {
@@ -140,10 +142,10 @@ TEST(RemotePagesTest, EmptyPlaylistShowsPositionOneWithAnEmptyTitle) {
   RecordingConnection s;
   PlayerViewDouble player;
   player.length = 0;
-  player.title = "";
   SendStatusPage(s, player, "8080");
   EXPECT_NE(std::string::npos, s.sent.find("PlayList Count : <font color=#00FF00>0</font><br>"));
   EXPECT_NE(std::string::npos, s.sent.find("Now played : <font color=#00FF00>1. </font><br>"));
+  EXPECT_TRUE(player.titlesAsked.empty());
 }
 
 TEST(RemotePagesTest, PlaylistPageMarksTheCurrentEntryAndAsksItsPositionOnce) {

@@ -49,11 +49,39 @@ TEST_F(RemoteViewTest, ThePlaylistFileIsWrittenAwaitedAndRead) {
   EXPECT_EQ("#EXTM3U\r\n#EXTINF:1,a\r\n", content);
 }
 
+TEST_F(RemoteViewTest, TitlesAreCopiedOnlyAsFarAsTheirEnd) {
+  port.Answer(212, 0x1000);
+  struct {
+    const char* name;
+    std::string region;
+    std::string title;
+    Sent copies;
+  } cases[] = {
+      {"short", std::string("Some Song\0junk", 14), "Some Song", {"copy 4096 256"}},
+      {"ends where the memory ends", "Some Song", "Some Song", {"copy 4096 256"}},
+      {"longer than a step", std::string(300, 'x') + '\0', std::string(300, 'x'), {"copy 4096 256", "copy 4352 1024"}},
+      {"no end within 8192 bytes", std::string(9000, 'y'), std::string(8192, 'y'),
+       {"copy 4096 256", "copy 4352 1024", "copy 5376 4096", "copy 9472 2816"}},
+  };
+  for (const auto& c : cases) {
+    port.memory[0x1000] = c.region;
+    port.reads.clear();
+    EXPECT_EQ(c.title, view.TitleAt(3)) << c.name;
+    Sent copies;
+    for (const std::string& read : port.reads)
+      if (read.rfind("copy", 0) == 0) copies.push_back(read);
+    EXPECT_EQ(c.copies, copies) << c.name;
+  }
+  EXPECT_EQ("query 212 3 @7", port.sent.back());
+  port.memoryOpens = false;
+  EXPECT_EQ("", view.TitleAt(3));
+}
+
 TEST_F(RemoteViewTest, WithoutAPlayerTheQueriesGiveTheirFixedValues) {
   NoPlayer();
   EXPECT_EQ(PlayerNotRunning, view.Status());
   EXPECT_EQ(0, view.ListPos());
-  EXPECT_EQ("", view.CurrentTitle());
+  EXPECT_EQ("", view.TitleAt(0));
   EXPECT_EQ("", view.VersionText());
   EXPECT_TRUE(desktop.boxes.empty());
 }

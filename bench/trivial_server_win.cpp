@@ -1,0 +1,67 @@
+// The baseline for the web remote's throughput: the same design (one thread, a hidden window,
+// WSAAsyncSelect with message 1124, backlog 1, a connection per request) doing nothing but
+// answering a fixed page of the size of the remote's redirect. Usage: trivial_server PORT
+#include <winsock2.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "quorlin_wire.h"
+
+namespace {
+
+const char kPage[] =
+    "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n"
+    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
+SOCKET listening = INVALID_SOCKET;
+
+LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SOCKETEVENT) return DefWindowProcA(window, message, wParam, lParam);
+  SOCKET s = static_cast<SOCKET>(wParam);
+  switch (WSAGETSELECTEVENT(lParam)) {
+    case FD_ACCEPT: {
+      SOCKET client = accept(listening, nullptr, nullptr);
+      if (client != INVALID_SOCKET) WSAAsyncSelect(client, window, WM_SOCKETEVENT, FD_READ | FD_CLOSE);
+      break;
+    }
+    case FD_READ:
+    case FD_CLOSE: {
+      if (s == listening) break;
+      // The socket is asked what happened: a notification may be stale for a reused handle.
+      char buffer[8192];
+      int got = recv(s, buffer, sizeof buffer, 0);
+      if (got > 0) send(s, kPage, static_cast<int>(std::strlen(kPage)), 0);
+      if (got >= 0 || WSAGetLastError() != WSAEWOULDBLOCK) closesocket(s);
+      break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
+  WSADATA data;
+  if (WSAStartup(MAKEWORD(2, 0), &data) != 0) return 1;
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = Window;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = "TrivialServer";
+  if (!RegisterClassA(&windowClass)) return 1;
+  HWND window = CreateWindowA("TrivialServer", "TrivialServer", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr);
+  if (!window) return 1;
+
+  listening = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<u_short>(std::atoi(args)));
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  if (listening == INVALID_SOCKET ||
+      WSAAsyncSelect(listening, window, WM_SOCKETEVENT, FD_READ | FD_ACCEPT | FD_CLOSE) == SOCKET_ERROR ||
+      bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening, 1) != 0)
+    return 1;
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
