@@ -68,13 +68,19 @@ errors() { awk '/^errors/ {print $2}'; }
 # wrk with a new connection per request, as the pages make browsers do; remote.lua counts errors.
 run_wrk() { wrk -t1 --timeout 10s -H "Connection: close" -s "$root/bench/remote.lua" "$@" 2>&1; }
 
-echo "== Throughput of /?c=4, a new connection per request (${seconds} s each, 4 connections)"
+echo "== Throughput, a new connection per request (${seconds} s each, 4 connections)"
 base=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$trivial_port/?c=4")
 ours=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=4")
+bare=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=0")
 base_rps=$(echo "$base" | rps)
 ours_rps=$(echo "$ours" | rps)
-echo "trivial server: $base_rps req/s (errors $(echo "$base" | errors)); Quorlin: $ours_rps req/s (errors $(echo "$ours" | errors))"
-echo "ratio: $(python3 -c "print(round($ours_rps / $base_rps, 2))")   (target >= 0.8)"
+bare_rps=$(echo "$bare" | rps)
+echo "trivial server:       $base_rps req/s (errors $(echo "$base" | errors))"
+echo "Quorlin /?c=4:        $ours_rps req/s (errors $(echo "$ours" | errors))"
+echo "Quorlin /?c=0:        $bare_rps req/s (errors $(echo "$bare" | errors); the same routing and redirect, no player command)"
+echo "ratio /?c=4: $(python3 -c "print(round($ours_rps / $base_rps, 2))")   (target >= 0.8)"
+echo "ratio /?c=0: $(python3 -c "print(round($bare_rps / $base_rps, 2))")   (the server's own share)"
+echo "one player round trip from another process: $(timeout 60 wine "$root/build/win32/bench/player_rtt.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')"
 
 echo "== /Navigation latency (one connection at a time, ${seconds} s)"
 nav=$(run_wrk -c1 -d"${seconds}s" --latency "http://127.0.0.1:$port/Navigation")

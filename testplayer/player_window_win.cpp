@@ -11,11 +11,17 @@ constexpr UINT kClockPeriodMs = 100;
 constexpr int kFaceWidth = 440;
 constexpr int kFaceHeight = 166;
 
-// After every change: the volume byte other processes read, the caption, the face.
+// After every change: the volume byte other processes read and the caption. The face follows
+// with the next clock tick (or key): repainting after every message made a controller that
+// sends many wait for a whole paint of the face after each one.
 void Refresh(App& app) {
   *app.volumeByte = static_cast<uint8_t>(app.model.Volume());
   std::string title = WindowTitle(app);
   if (title != app.shownTitle && SetWindowTextA(app.window, title.c_str())) app.shownTitle = title;
+}
+
+void Repaint(App& app) {
+  Refresh(app);
   InvalidateRect(app.window, nullptr, FALSE);
 }
 
@@ -90,14 +96,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       if (int id = CommandOfKey(wParam)) {
         SyncClock(*app);
         RunCommand(*app, id);
-        Refresh(*app);
+        Repaint(*app);
         return 0;
       }
       break;
     case WM_TIMER:
       if (wParam != kClockTimer) break;
       SyncClock(*app);
-      Refresh(*app);
+      Repaint(*app);
       return 0;
     case WM_SYSCOMMAND:
       if (app->plugins.Configure(static_cast<UINT>(wParam))) return 0;

@@ -42,7 +42,8 @@ class TRemoteControl {
   using ClientPtr = std::shared_ptr<Client>;
 
   void Accept(SOCKET listening);
-  void Read(const ClientPtr& client);
+  // `closing`: read until the end of what the client sent, not only what one read delivers.
+  void Read(const ClientPtr& client, bool closing);
   void Serve(const ClientPtr& client);
   void Flush(const ClientPtr& client);
   void Drop(const ClientPtr& client);
@@ -148,8 +149,12 @@ bool TRemoteControl::StartListening(HWND window, int32_t port) {
     return false;
   }
   listening_ = Socket;
-  // The links of the pages name the port actually listened on.
-  port_ = std::to_string(port & 0xFFFF);
+  // The links of the pages name the port actually listened on (the system's choice for 0).
+  sockaddr_in bound{};
+  int length = sizeof bound;
+  const int listened = getsockname(Socket, reinterpret_cast<sockaddr*>(&bound), &length) == 0 ? ntohs(bound.sin_port)
+                                                                                               : (port & 0xFFFF);
+  port_ = std::to_string(listened);
   return true;
 }
 
@@ -173,7 +178,7 @@ void TRemoteControl::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
     case FD_READ:
     case FD_CLOSE:
       Socket = s;
-      Read(client);
+      Read(client, event == FD_CLOSE);
       break;
     case FD_WRITE:
       if (client->phase == Client::Phase::Writing) Flush(client);
@@ -216,7 +221,7 @@ void TRemoteControl::Accept(SOCKET listening) {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::Read(const ClientPtr& client) {
+void TRemoteControl::Read(const ClientPtr& client, bool closing) {
   char buffer[kReadChunk];
   bool ended = false;  // the client closed its side, or the connection failed
   for (int reads = 0; reads < kReadsPerEvent; ++reads) {
@@ -233,6 +238,8 @@ void TRemoteControl::Read(const ClientPtr& client) {
     if (client->phase != Client::Phase::Reading || client->request.Ready()) continue;
     client->lastActivity = Now();
     client->request.Add(buffer, static_cast<std::size_t>(got));
+    // A short read took all there was; what comes later raises its own notification.
+    if (!closing && (client->request.Ready() || got < static_cast<int>(sizeof buffer))) break;
   }
   if (client->phase == Client::Phase::Reading) {
     if (client->request.Ready())

@@ -206,6 +206,18 @@ TEST_F(RemoteTest, ALongPlaylistArrivesWhole) {
   EXPECT_NE(std::string::npos, page.find("20000. Track number 20000 with a longer title (333:20)"));
 }
 
+TEST_F(RemoteTest, AListenPortBeyondSixteenBitsListensOnItsLowBitsAndTheLinksSayWhich) {
+  std::string ini = folder.ReadFile("Quorlin.ini");
+  const std::string setting = "ListenPort=" + std::to_string(port);
+  ini.replace(ini.find(setting), setting.size(), "ListenPort=" + std::to_string(port + 65536));
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", ini));
+  ASSERT_TRUE(StartQuorlin());
+  LogIn();
+  std::string status = Request(Get("/Navigation"));
+  EXPECT_NE(std::string::npos, status.find("href=\"http://127.0.0.1:" + std::to_string(port) + "/?c=22\">Macros</a>"))
+      << status;
+}
+
 TEST_F(RemoteTest, APortInUseShowsTheWarningOnceAndTheProgramRunsOn) {
   wt::UseSockets();
   SOCKET holder = socket(AF_INET, SOCK_STREAM, 0);
