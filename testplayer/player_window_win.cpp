@@ -84,12 +84,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       app->journal.WriteMessage("WM_USER", wParam, lParam);
       SyncClock(*app);
       LRESULT answer = AnswerQuery(*app, wParam, lParam);
-      // A query that only reads leaves the face to the clock timer: repainting after every one
-      // made each question of a controller wait for a whole paint of the face.
-      if (lParam == query::kSetPosition || lParam == query::kWritePlaylist || lParam == query::kRestart)
-        Refresh(*app);
-      else
-        *app->volumeByte = static_cast<uint8_t>(app->model.Volume());
+      Refresh(*app);
       return answer;
     }
     case WM_KEYDOWN:
