@@ -211,7 +211,7 @@ FunctionEnd
 
 Function PlayerPageLeave
   ${IfNot} ${FileExists} "$PlayerDir\Winamp.exe"
-    MessageBox MB_YESNO|MB_ICONQUESTION "There is no Winamp.exe in$\r$\n$PlayerDir$\r$\n$\r$\nInstall the plug-in there all the same?" IDYES +2
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "There is no Winamp.exe in$\r$\n$PlayerDir$\r$\n$\r$\nInstall the plug-in there all the same?" IDYES +2
     Abort
   ${EndIf}
 FunctionEnd
