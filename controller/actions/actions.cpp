@@ -8,31 +8,6 @@
 #include "player/player_link.h"
 #include "settings/settings.h"
 
-const TActionInfo ActionCatalogue[ActionCount] = {
-    {1, "Play Track", "X", 1, 202},
-    {2, "Previous Track", "Z", 2, 203},
-    {3, "Pause Track", "C", 3, 204},
-    {4, "Stop Track", "V", 4, 205},
-    {5, "Next Track", "B", 5, 206},
-    {6, "Close WinAmp", "Q", 6, 207},
-    {7, "Restart WinAmp", "A", 7, 208},
-    {8, "Fade Out And Stop Track", "T", 8, 209},
-    {9, "Stop After Current Track", "W", 9, 210},
-    {10, "Show Track Info", "U", 10, 211},
-    {11, "Run Plug-in", "P", 11, 212},
-    {12, "On/Off Shuffle", "S", 12, 213},
-    {13, "On/Off Repeat", "G", 13, 214},
-    {14, "Add Track To BookMark", "H", 14, 215},
-    {15, "Play Audio CD", "Y", 15, 216},
-    {16, "Run WinAmp", "N", 16, 217},
-    {17, "\"Hot\" track Info", "I", 17, 218},
-    {18, "Volume UP", "Up arrow", 18, 219},
-    {19, "Volume Down", "Down arrow", 19, 220},
-    {20, "Forward 5 Sec", "Right arrow", 0, 0},
-    {21, "Backward 5 Sec", "Left arrow", 0, 0},
-    {22, "Execute macros", "L", 20, 201},
-};
-
 namespace {
 
 std::mutex openerLock;
@@ -47,35 +22,43 @@ void OpenHotButtonPanel() {
   if (opener) opener();
 }
 
-void RunAction(int number) {
-  TMyWinAmpClass& player = PlayerLink;
-  switch (number) {
-    case 1: player.PlayTrack(); break;
-    case 2: player.PrevTrack(); break;
-    case 3: player.PauseTrack(); break;
-    case 4: player.StopTrack(); break;
-    case 5: player.NextTrack(); break;
-    case 6: player.CloseWinamp(); break;
-    case 7: player.RestartWinamp(); break;
-    case 8: player.FadeOutAndStopTrack(); break;
-    case 9: player.StopAfterTrack(); break;
-    case 10: player.ShowWinampTrackInfo(); break;
-    case 11: player.RunPlugin(); break;
-    case 12: player.ToggleShuffle(SnapshotSettings().ShowShuffleStatus); break;
-    case 13: player.ToggleRepeat(SnapshotSettings().ShowRepeatStatus); break;
-    case 14: player.AddToBookMark(); break;
-    case 15: player.PlayCD(); break;
-    case 16: player.RunWinamp(SnapshotSettings().WinAmpPath); break;
-    case 17: player.ShowHotTrackInfo(); break;
-    case 18: player.VolUp(); break;
-    case 19: player.VolDown(); break;
-    case 20: player.Fwd5Sec(); break;
-    case 21: player.Rew5Sec(); break;
-    case 22: RunMacroFile(); break;
-  }
-}
+TMyWinAmpClass& Player() { return PlayerLink; }
+
+// Virtual-key codes of the arrow keys.
+constexpr uint8_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
 
 }  // namespace
+
+const TActionInfo ActionCatalogue[ActionCount] = {
+    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [] { Player().PlayTrack(); }},
+    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [] { Player().PrevTrack(); }},
+    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [] { Player().PauseTrack(); }},
+    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [] { Player().StopTrack(); }},
+    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [] { Player().NextTrack(); }},
+    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [] { Player().CloseWinamp(); }},
+    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [] { Player().RestartWinamp(); }},
+    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [] { Player().FadeOutAndStopTrack(); }},
+    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [] { Player().StopAfterTrack(); }},
+    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [] { Player().ShowWinampTrackInfo(); }},
+    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [] { Player().RunPlugin(); }},
+    {12, "On/Off Shuffle", "S", 'S', 12, 213, "SetShuffle",
+     [] { Player().ToggleShuffle(CurrentSettings()->ShowShuffleStatus); }},
+    {13, "On/Off Repeat", "G", 'G', 13, 214, "SetRepeat",
+     [] { Player().ToggleRepeat(CurrentSettings()->ShowRepeatStatus); }},
+    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [] { Player().AddToBookMark(); }},
+    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [] { Player().PlayCD(); }},
+    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [] { Player().RunWinamp(CurrentSettings()->WinAmpPath); }},
+    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [] { Player().ShowHotTrackInfo(); }},
+    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [] { Player().VolUp(); }},
+    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [] { Player().VolDown(); }},
+    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [] { Player().Fwd5Sec(); }},
+    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [] { Player().Rew5Sec(); }},
+    {22, "Execute macros", "L", 'L', 20, 201, "Macros", [] { RunMacroFile(); }},
+};
+
+const TActionInfo* FindAction(int number) {
+  return number >= 1 && number <= ActionCount ? &ActionCatalogue[number - 1] : nullptr;
+}
 
 void SetHotButtonPanelOpener(std::function<void()> opener) {
   std::lock_guard<std::mutex> hold(openerLock);
@@ -83,14 +66,14 @@ void SetHotButtonPanelOpener(std::function<void()> opener) {
 }
 
 void IncorrectActionBox() {
-  TLang lang = SnapshotLang();
-  TheDesktop().ShowMessageBox(lang.Other.IncorrectAction, lang.Other.Error, mb::kIconWarning);
+  LangSnapshot lang = CurrentLang();
+  TheDesktop().ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
 }
 
 void ExecAction(uint8_t index, uint8_t set) {
   if (set == 0) {
     if (index < ActionCount)
-      RunAction(index + 1);
+      ActionCatalogue[index].Run();
     else
       IncorrectActionBox();
   }

@@ -6,14 +6,20 @@
 
 struct TActionInfo {
   int Number;
-  const char* Name;    // the catalogue's own name; users see the language file's texts
-  const char* HotKey;  // pressed together with a Windows key
-  int TimerNumber;     // TimerAction selecting it, 0 when the timers cannot run it
-  int TrayMenuItem;    // item of the tray menu's Actions submenu, 0 when none
+  const char* Name;      // the catalogue's own name; users see the language file's texts
+  const char* HotKey;    // pressed together with a Windows key
+  uint8_t VirtualKey;    // the key's virtual-key code, as the hook library sees it
+  int TimerNumber;       // TimerAction selecting it, 0 when the timers cannot run it
+  int TrayMenuItem;      // item of the tray menu's Actions submenu, 0 when none
+  const char* WebLabel;  // the label of its link on the web remote's status page
+  void (*Run)();         // the operation, on the calling thread
 };
 
 constexpr int ActionCount = 22;
 extern const TActionInfo ActionCatalogue[ActionCount];
+
+// The row of action `number` (1..22); null outside.
+const TActionInfo* FindAction(int number);
 
 // Runs one action on the calling thread and returns when it has finished.
 // Set 0: index 0..21 runs action index + 1, others show IncorrectActionBox.

@@ -1,15 +1,16 @@
 #include "core/later_steps_win.h"
 
-bool StartRemoteServer() { return true; }
-void StopRemoteServer() {}
+bool StartListening() { return true; }
 void HandleSocketEvent(WPARAM, LPARAM) {}
+void FreeRemoteServer() {}
 
-void StartBackgroundWorkers() {}
+void StartWorkers() {}
+void StopWorkers() {}
 void CreateStartMenuShortcuts() {}
 
 void ShowHotKeyHelp() {}
-void ShowAboutDialog() {}
+void OpenAboutDialog() {}
 void OpenSettingsDialog() {}
-void ToggleActionInTime() {}
-void ToggleActionAfterTime() {}
+void ToggleClockTimer() {}
+void ToggleCountdownTimer() {}
 void EndOpenDialogs() {}

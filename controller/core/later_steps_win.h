@@ -1,20 +1,23 @@
 // Steps of start-up, shutdown and the tray menu whose features are still being built: the web
-// server's listener, the timers and background workers, the Start-menu shortcuts and the
-// dialogs. Each is called where the program needs it and does nothing until its feature lands.
+// server, the timers and background workers, the Start-menu shortcuts and the dialogs. Each is
+// called where the program needs it and does nothing until its feature lands.
 #pragma once
 #include <windows.h>
 
 // The web server: listens on RemoteControl.ListenPort when enabled; false when that fails.
-bool StartRemoteServer();
-void StopRemoteServer();
+bool StartListening();
 void HandleSocketEvent(WPARAM socket, LPARAM event);
+void FreeRemoteServer();
 
-void StartBackgroundWorkers();
+// The background workers: started at start-up and after the settings dialog; stopped at
+// shutdown before anything they use is freed.
+void StartWorkers();
+void StopWorkers();
 void CreateStartMenuShortcuts();
 
-void ShowHotKeyHelp();         // command 4
-void ShowAboutDialog();        // command 5
-void OpenSettingsDialog();     // command 101
-void ToggleActionInTime();     // command 103
-void ToggleActionAfterTime();  // command 104
-void EndOpenDialogs();         // shutdown
+void ShowHotKeyHelp();        // command 4
+void OpenAboutDialog();       // command 5
+void OpenSettingsDialog();    // command 101
+void ToggleClockTimer();      // command 103, "Action in time"
+void ToggleCountdownTimer();  // command 104, "Action after time"
+void EndOpenDialogs();        // shutdown

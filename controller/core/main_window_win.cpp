@@ -6,7 +6,9 @@
 #include "core/later_steps_win.h"
 #include "core/program_win.h"
 #include "core/tray_icon_win.h"
+#include "platform/main_thread.h"
 #include "player/player_link.h"
+#include "resources/resource_ids.h"
 #include "settings/default_ini.h"
 #include "settings/settings.h"
 #include "ui/hot_info.h"
@@ -15,25 +17,12 @@
 
 namespace {
 
-// Tray menu commands.
-constexpr WORD CmdHideProgram = 2;
-constexpr WORD CmdHotKeys = 4;
-constexpr WORD CmdAbout = 5;
-constexpr WORD CmdClose = 6;
-constexpr WORD CmdSettings = 101;
-constexpr WORD CmdGenerateIni = 102;
-constexpr WORD CmdActionInTime = 103;
-constexpr WORD CmdActionAfterTime = 104;
-constexpr WORD CmdTimerMacros = 201;   // TimerAction 20
-constexpr WORD CmdTimerFirst = 202;    // TimerAction 1
-constexpr WORD CmdTimerLast = 220;     // TimerAction 19
-
 void OnTrayLeftClick() {
   int32_t status = PlayerLink.GetStatus();
   if (status == 1 || status == 3)
     PlayerLink.PauseTrack();
   else if (status == PlayerNotRunning)
-    PlayerLink.RunWinamp(SnapshotSettings().WinAmpPath);
+    PlayerLink.RunWinamp(CurrentSettings()->WinAmpPath);
   else
     PlayerLink.PlayTrack();
 }
@@ -48,9 +37,9 @@ void OnTrayRightClick(HWND window) {
 }
 
 void ConfirmClose(HWND window) {
-  if (SnapshotSettings().WarningOnClose) {
-    TLang lang = SnapshotLang();
-    if (MessageBoxA(window, lang.Other.ConfirmExit.c_str(), lang.Other.Warning.c_str(),
+  if (CurrentSettings()->WarningOnClose) {
+    LangSnapshot lang = CurrentLang();
+    if (MessageBoxA(window, lang->Other.ConfirmExit.c_str(), lang->Other.Warning.c_str(),
                     MB_YESNO | MB_ICONINFORMATION) != IDYES)
       return;
   }
@@ -64,20 +53,22 @@ void SetTimerAction(int32_t action) {
 
 void OnCommand(HWND window, WORD command) {
   switch (command) {
-    case CmdHideProgram:
+    case IDM_HIDE_PROGRAM:
       UpdateSettings([](TSettings& s) { s.HideProgram = !s.HideProgram; });
       ApplyHideProgram();
       return;
-    case CmdHotKeys: ShowHotKeyHelp(); return;
-    case CmdAbout: ShowAboutDialog(); return;
-    case CmdClose: ConfirmClose(window); return;
-    case CmdSettings: OpenSettingsDialog(); return;
-    case CmdGenerateIni: GenerateIniFile(true); return;
-    case CmdActionInTime: ToggleActionInTime(); return;
-    case CmdActionAfterTime: ToggleActionAfterTime(); return;
-    case CmdTimerMacros: SetTimerAction(20); return;
+    case IDM_HOTKEYS: ShowHotKeyHelp(); return;
+    case IDM_ABOUT: OpenAboutDialog(); return;
+    case IDM_CLOSE: ConfirmClose(window); return;
+    case IDM_SETTINGS: OpenSettingsDialog(); return;
+    case IDM_GENERATE_INI: GenerateIniFile(true); return;
+    case IDM_ACTION_IN_TIME: ToggleClockTimer(); return;
+    case IDM_ACTION_AFTER_TIME: ToggleCountdownTimer(); return;
+    case IDM_TIMER_MACROS: SetTimerAction(20); return;
     default:
-      if (command >= CmdTimerFirst && command <= CmdTimerLast) SetTimerAction(command - CmdTimerMacros);
+      // 202..220 choose timer actions 1..19.
+      if (command >= IDM_TIMER_ACTION_FIRST && command <= IDM_TIMER_ACTION_LAST)
+        SetTimerAction(command - IDM_TIMER_MACROS);
       return;
   }
 }
@@ -102,7 +93,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       ExecAction(static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));
       return 0;
     case WM_SOCKETEVENT: HandleSocketEvent(wParam, lParam); return 0;
-    case WM_HOTINFO: HandlePostedHotInfo(window, wParam, lParam); return 0;
+    case WM_MAINTHREADCALL: RunQueuedMainThreadCalls(); return 0;
     default:
       if (message == TaskbarCreatedMessage() && message != 0) {
         AddTrayIcon(window);

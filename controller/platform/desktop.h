@@ -2,6 +2,7 @@
 // The Win32 implementation lives in desktop_win.cpp; tests install a recording double.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Message-box flags and answers, with the system's own values so the Win32 side passes them through.
@@ -39,6 +40,14 @@ class Desktop {
   virtual void Sleep(unsigned milliseconds) = 0;
   virtual uint32_t TickCount() = 0;
   virtual LocalTime Now() = 0;
+
+  // Asks `ready` up to `polls` times, `periodMs` apart, then calls `then` with whether it
+  // answered true. Off the main thread this happens on the calling thread, which waits. On the
+  // main thread the asking runs on a helper thread and `then` comes back to the main thread as
+  // a queued call, so the main thread goes on serving its windows meanwhile. `ready` must be
+  // safe to call from any thread.
+  virtual void PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
+                        std::function<void(bool)> then);
 };
 
 // The desktop in use. Never null: the platform's own until a test or start-up installs another.

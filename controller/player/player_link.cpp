@@ -1,9 +1,7 @@
 #include "player/player_link.h"
 
-#include <mutex>
 #include <vector>
 
-#include "actions/macros.h"
 #include "platform/desktop.h"
 #include "player/start_errors.h"
 #include "settings/proc.h"
@@ -13,7 +11,9 @@ TMyWinAmpClass PlayerLink;
 
 namespace {
 
-// Menu commands (WM_COMMAND identifiers) and queries (WM_USER codes) of the player.
+// Menu commands (WM_COMMAND identifiers) and queries (WM_USER codes) of the player. The
+// substitute player writes them down a second time, from the player's side, on purpose: a
+// slip in either copy then shows up as a failing test instead of two sides agreeing on it.
 namespace cmd {
 constexpr uint32_t Close = 40001;
 constexpr uint32_t Repeat = 40022;
@@ -56,26 +56,16 @@ constexpr std::size_t TextBufferSize = 8192;
 constexpr unsigned NewPlayerPollMs = 100;
 constexpr int NewPlayerPolls = 100;
 
-template <class Read>
-auto ReadSettings(Read read) {
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-  return read(AppSettings);
+std::string ErrorCaption() { return CurrentLang()->Other.Error; }
+
+// The title after Previous and Next is shown only when the watcher does not show it anyway.
+bool ShowsPrevNextInfo() {
+  SettingsSnapshot settings = CurrentSettings();
+  return settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay;
 }
 
-template <class Read>
-std::string ReadLang(Read read) {
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-  return read(LangTexts);
-}
-
-std::string ErrorCaption() {
-  return ReadLang([](const TLang& l) { return l.Other.Error; });
-}
-
-void ShowHotInfo(const std::string& text, int lines) {
-  if (MacroRunning) return;
-  TheDesktop().DisplayHotInfo(text, lines);
-}
+// The display itself drops shows while the macro file runs.
+void ShowHotInfo(const std::string& text, int lines) { TheDesktop().DisplayHotInfo(text, lines); }
 
 std::string TwoDigits(int32_t n) {
   std::string text = std::to_string(n);
@@ -101,12 +91,12 @@ std::string PlayTimeText(int32_t seconds) {
 }
 
 PlayerWindow TMyWinAmpClass::FindPlayer() const {
-  std::string className = ReadSettings([](const TSettings& s) { return s.WinampHdr; });
+  std::string className = CurrentSettings()->WinampHdr;
   return ThePlayerPort().FindPlayerWindow(className);
 }
 
 void TMyWinAmpClass::NotRunningBox() const {
-  std::string text = ReadLang([](const TLang& l) { return l.Errors.NotFindHandle; });
+  std::string text = CurrentLang()->Errors.NotFindHandle;
   TheDesktop().ShowMessageBox(text, ErrorCaption(), mb::kIconWarning);
 }
 
@@ -132,44 +122,36 @@ int32_t TMyWinAmpClass::Query(uint32_t code, int32_t argument, int32_t whenNotRu
 }
 
 void TMyWinAmpClass::PlayTrack() {
-  PlayerWindow window = Locate();
-  if (!window) {
-    std::string folder = ReadSettings([](const TSettings& s) { return s.WinAmpPath; });
-    if (StartPlayer(folder) <= 32) return;  // the failure, if it has a text, was shown once
-    window = WaitForNewPlayer();
-    if (!window) {
-      NotRunningBox();
-      return;
-    }
-  }
-  ThePlayerPort().SendCommand(window, cmd::Play);
-  if (ReadSettings([](const TSettings& s) { return s.ShowInfoOnPlay; })) ShowTrackInfoOn(window);
+  if (PlayerWindow window = Locate()) return PlayOn(window);
+  if (StartPlayer(CurrentSettings()->WinAmpPath) <= 32) return;  // a failure with a text was shown
+  // The shell returns before the new player has made its window: look for it for a while
+  // rather than starting the player again and again. On the main thread this does not block.
+  TheDesktop().PollThen(NewPlayerPollMs, NewPlayerPolls, [this] { return FindPlayer() != 0; },
+                        [this](bool) {
+                          if (PlayerWindow window = Locate())
+                            PlayOn(window);
+                          else
+                            NotRunningBox();
+                        });
 }
 
-// The shell returns before the new player has made its window: poll for it for a while
-// (NewPlayerPolls * NewPlayerPollMs) rather than starting the player again and again.
-PlayerWindow TMyWinAmpClass::WaitForNewPlayer() {
-  for (int i = 0; i < NewPlayerPolls; ++i) {
-    TheDesktop().Sleep(NewPlayerPollMs);
-    if (PlayerWindow window = Locate()) return window;
-  }
-  return 0;
+void TMyWinAmpClass::PlayOn(PlayerWindow window) {
+  ThePlayerPort().SendCommand(window, cmd::Play);
+  if (CurrentSettings()->ShowInfoOnPlay) ShowTrackInfoOn(window);
 }
 
 void TMyWinAmpClass::PrevTrack() {
   PlayerWindow window = Locate();
   if (!window) return NotRunningBox();
   ThePlayerPort().SendCommand(window, cmd::Prev);
-  if (ReadSettings([](const TSettings& s) { return s.ShowPrevNextTrackInfo && !s.ShowInfoOnPlay; }))
-    ShowTrackInfoOn(window);
+  if (ShowsPrevNextInfo()) ShowTrackInfoOn(window);
 }
 
 void TMyWinAmpClass::NextTrack() {
   PlayerWindow window = Locate();
   if (!window) return NotRunningBox();
   ThePlayerPort().SendCommand(window, cmd::Next);
-  if (ReadSettings([](const TSettings& s) { return s.ShowPrevNextTrackInfo && !s.ShowInfoOnPlay; }))
-    ShowTrackInfoOn(window);
+  if (ShowsPrevNextInfo()) ShowTrackInfoOn(window);
 }
 
 void TMyWinAmpClass::PauseTrack() { Command(cmd::Pause); }
@@ -224,7 +206,7 @@ void TMyWinAmpClass::RunWinamp(const std::string& folder) { StartPlayer(folder);
 void TMyWinAmpClass::ShowHotTrackInfo() {
   PlayerWindow window = Locate();
   if (!window) {
-    std::string text = ReadLang([](const TLang& l) { return l.Errors.NotFindHandle; });
+    std::string text = CurrentLang()->Errors.NotFindHandle;
     TheDesktop().ShowMessageBox(text, ErrorCaption(), mb::kIconError);
     return;
   }

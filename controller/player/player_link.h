@@ -23,7 +23,9 @@ class TMyWinAmpClass {
   PlayerWindow FindPlayer() const;  // changes nothing, PlayerWnd included
   void NotRunningBox() const;
 
-  // Commands; without a player window each shows NotRunningBox (PlayTrack starts the player).
+  // Commands; without a player window each shows NotRunningBox. PlayTrack starts the player
+  // instead and plays once its window appears (NotRunningBox when none comes within 10 s);
+  // called on the main thread it returns at once and plays later from the message loop.
   void PlayTrack();
   void PrevTrack();
   void PauseTrack();
@@ -66,7 +68,7 @@ class TMyWinAmpClass {
   void Command(uint32_t command, int times = 1);
   int32_t Query(uint32_t code, int32_t argument, int32_t whenNotRunning);
   int StartPlayer(const std::string& folder);
-  PlayerWindow WaitForNewPlayer();
+  void PlayOn(PlayerWindow window);
   void ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName, std::string& info);
   void ShowTrackInfoOn(PlayerWindow window);
 };

@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 
 void BrowseWinampFolder() {
-  const std::string title = SnapshotLang().Other.SelectDir;
+  const std::string title = CurrentLang()->Other.SelectDir;
   char displayName[MAX_PATH + 1] = {};
   BROWSEINFOA info = {};
   // The main window, found by its class and title "Quorlin", owns the picker.

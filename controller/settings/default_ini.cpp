@@ -73,19 +73,13 @@ const char* const IniTemplate[kIniTemplateLines] = {
 };
 
 bool GenerateIniFile(bool ask) {
-  std::string question, confirm, error, errorCaption;
-  {
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    question = LangTexts.Other.qGenIniFile1 + "\r\n" + LangTexts.Other.qGenIniFile2;
-    confirm = LangTexts.Other.Confirm;
-    error = LangTexts.Errors.ErrorCreateIni;
-    errorCaption = LangTexts.Other.Error;
-  }
-  if (ask && TheDesktop().ShowMessageBox(question, confirm, mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
+  const LangSnapshot lang = CurrentLang();
+  if (ask && TheDesktop().ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2,
+                                         lang->Other.Confirm, mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
     return false;
   NewFile file(SettingsFilePath());
   if (!file.IsOpen()) {
-    TheDesktop().ShowMessageBox(error, errorCaption, mb::kOk | mb::kIconError);
+    TheDesktop().ShowMessageBox(lang->Errors.ErrorCreateIni, lang->Other.Error, mb::kOk | mb::kIconError);
     return false;
   }
   // One write per line; a short write leaves a shorter file, as a full disk would.

@@ -98,6 +98,5 @@ void LoadLanguage(const std::string& path) {
       text = ini.ReadString(section, key, text);
     });
   }
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-  LangTexts = loaded;
+  PublishLang(loaded);
 }

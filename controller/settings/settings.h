@@ -1,37 +1,49 @@
-// The settings record AppSettings and the language record LangTexts, their loading and saving.
+// The settings record and the language record, their loading and saving.
 //
-// Threads: workers read settings while the main thread changes them. Every access to
-// AppSettings and LangTexts from a thread that may race goes through the lock below:
-// copy out with SnapshotSettings()/SnapshotLang(), change with UpdateSettings().
-// IniFile too: LoadSettings and SaveSettings may replace it on any thread, so use it with the
-// lock held. Do not hold the lock around LoadSettings or SaveSettings themselves: when the
-// settings file cannot be created they show a message box, and the lock would be held meanwhile.
+// Threads: workers, dialogs and the main thread read both records while any of them may load
+// or change them. Both are shared as immutable snapshots: a reader takes the record in force
+// (CurrentSettings(), CurrentLang()) and may keep it as long as it likes; a writer publishes a
+// new record (UpdateSettings, LoadSettings, LoadLanguage). A published record never changes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "settings/constant.h"
-#include "settings/my_ini.h"
 
-extern TSettings AppSettings;
-extern TLang LangTexts;
-extern std::unique_ptr<TMyIniFile> IniFile;
+using SettingsSnapshot = std::shared_ptr<const TSettings>;
+using LangSnapshot = std::shared_ptr<const TLang>;
 
-std::recursive_mutex& SettingsLock();
-TSettings SnapshotSettings();
-TLang SnapshotLang();
+// Never null: a zero record before the settings are loaded, the built-in texts before a
+// language file is read.
+SettingsSnapshot CurrentSettings();
+LangSnapshot CurrentLang();
+// Copies the record in force, applies `change` and publishes the result. Writers are
+// serialised, so two changes made at once both survive.
 void UpdateSettings(const std::function<void(TSettings&)>& change);
+void PublishLang(const TLang& lang);
 
 // The program folder, ending with its separator; every file is found from it.
 const std::string& ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 std::string SettingsFilePath();  // ProgramFolder() + "Quorlin.ini"
 
+// The store on the settings file. Opening generates the file from the template when it is
+// missing. Closing (shutdown, after the last save) flushes and frees the store and resets the
+// settings record to zero; from then on LoadSettings and SaveSettings do nothing, so nothing
+// that runs late can write an empty record over the user's file.
+void OpenSettingsStore();
+void CloseSettingsStore();
+// Back to the program's first state: no store, not closed, a zero record, built-in texts.
+void ResetSettingsState();
+
+// Both reopen the store when the file has vanished, generating it again (once, however many
+// threads find it missing at the same time). Neither holds a lock while a message box waits.
 void LoadSettings();
 void SaveSettings();
 void LoadLanguage(const std::string& path);
 
-// The player status remembered by the status watcher; LoadSettings resets it to 0.
-void ResetWatchedPlayerStatus();
+// Counts the completed LoadSettings calls. The status watcher remembers the count it saw and
+// treats a change as "the settings were reloaded": it then sets the tray icon afresh.
+uint32_t SettingsLoadCount();

@@ -1,107 +1,123 @@
-// Loading and saving the settings record through IniFile.
+// Loading and saving the settings record through the store on the settings file.
+#include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
-#include "actions/watcher_status.h"
 #include "platform/desktop.h"
+#include "settings/my_ini.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
+#include "settings/settings_keys.h"
 
 namespace {
-// Replaces IniFile when it is not open on the settings file or the file has vanished; the new
-// store writes the default file. It is made outside the lock: when the file cannot be created
-// its message box waits for the user, and threads that only read the settings must not wait
-// with it. IniFile is swapped, never left empty, so holders of the lock always find a store.
-void ReopenIniFileIfGone() {
+std::mutex storeLock;   // guards `store` and every read or write through it
+std::mutex reopenLock;  // one thread at a time (re)creates the store, and so the file
+std::unique_ptr<TMyIniFile> store;
+bool closed = false;  // under reopenLock
+std::atomic<uint32_t> loads{0};
+
+// Makes sure a store is open on the settings file, re-creating it (which writes the default
+// file) when the file has vanished. Creation runs outside storeLock: when the file cannot be
+// written its message box waits for the user, and the other users of the store must not wait
+// with it. A second thread that finds the file missing meanwhile waits on reopenLock and then
+// finds the file the first one generated. False once the store has been closed.
+bool EnsureStore() {
+  std::lock_guard<std::mutex> reopening(reopenLock);
+  if (closed) return false;
   const std::string path = SettingsFilePath();
   {
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    if (IniFile && IniFile->FileName == path && IsReadableFile(path)) return;
+    std::lock_guard<std::mutex> hold(storeLock);
+    if (store && store->FileName == path && IsReadableFile(path)) return true;
   }
-  std::unique_ptr<TMyIniFile> store = std::make_unique<TMyIniFile>(path);
+  auto fresh = std::make_unique<TMyIniFile>(path);
   TheDesktop().Sleep(10);
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-  IniFile.swap(store);
-}  // the replaced store is released here, after the lock
+  std::lock_guard<std::mutex> hold(storeLock);
+  store.swap(fresh);
+  return true;
+}  // the replaced store is released here, after storeLock
+
+void ReadKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+  switch (key.Type) {
+    case SettingKey::Kind::Text: *key.Text(s) = ini.ReadString(key.Section, key.Key, key.Default); break;
+    case SettingKey::Kind::Integer:
+      *key.Integer(s) = ini.ReadInteger(key.Section, key.Key, TextToIntLoose(key.Default));
+      break;
+    case SettingKey::Kind::Flag:
+      *key.Flag(s) = ini.ReadBool(key.Section, key.Key, std::string(key.Default) == "True");
+      break;
+  }
+}
+
+void WriteKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+  switch (key.Type) {
+    case SettingKey::Kind::Text: ini.WriteString(key.Section, key.Key, *key.Text(s)); break;
+    case SettingKey::Kind::Integer: ini.WriteInteger(key.Section, key.Key, *key.Integer(s)); break;
+    case SettingKey::Kind::Flag: ini.WriteBool(key.Section, key.Key, *key.Flag(s)); break;
+  }
+}
 }  // namespace
 
-void LoadSettings() {
-  ReopenIniFileIfGone();
-  std::string lang;
+void OpenSettingsStore() {
   {
-    // Held for the whole read so no other thread replaces IniFile or sees a half-filled record.
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    TMyIniFile& ini = *IniFile;
-    TSettings s;
-    s.WinAmpPath = ini.ReadString("Main", "WinAmpPath", "C:\\Program Files\\WinAmp\\");
-    s.Lang = ini.ReadString("Main", "Lang", "");
-    s.HideProgram = ini.ReadBool("Main", "HideProgram", true);
-    s.WarningOnClose = ini.ReadBool("Main", "WarningOnClose", true);
-    s.Timer.AutoSavePls = ini.ReadBool("Main", "AutoSavePls", true);
-    s.WinampHdr = ini.ReadString("Settings", "WinampHdr", "Winamp v1.x");
-    s.ShowWinampStatus = ini.ReadBool("Hot Info", "ShowWinampStatus", true);
-    s.ShowInfoOnPlay = ini.ReadBool("Hot Info", "ShowInfoOnPlay", true);
-    s.ShowRepeatStatus = ini.ReadBool("Hot Info", "ShowRepeatStatus", true);
-    s.ShowShuffleStatus = ini.ReadBool("Hot Info", "ShowShuffleStatus", true);
-    s.ShowPrevNextTrackInfo = ini.ReadBool("Hot Info", "ShowPrevNextTrackInfo", true);
-    s.RemoteControl.ListenPort = ini.ReadInteger("RemoteControl", "ListenPort", 11111);
-    s.RemoteControl.Enabled = ini.ReadBool("RemoteControl", "Enabled", false);
-    s.RemoteControl.UserName = ini.ReadString("RemoteControl", "UserName", "Guest");
-    s.RemoteControl.Password = ini.ReadString("RemoteControl", "Password", "80417");
-    // Spelled so since the first version; section names are found regardless of case.
-    s.RemoteControl.TimeOut = ini.ReadInteger("RemoteCOntrol", "TimeOut", 5);
-    s.Font.Name = ini.ReadString("Font", "Name", "Comic Sans MS");
-    s.Font.Delimiter = ini.ReadString("Font", "Delimiter", ".  ");
-    s.Font.Width = ini.ReadInteger("Font", "Width", 15);
-    s.Font.Height = ini.ReadInteger("Font", "Height", 70);
-    s.Font.Italic = ini.ReadBool("Font", "Italic", false);
-    s.Font.StrikeOut = ini.ReadBool("Font", "StrikeOut", false);
-    s.Font.Underline = ini.ReadBool("Font", "Underline", true);
-    s.Font.Color = ini.ReadInteger("Font", "Color", 255);
-    s.Font.Cycle = ini.ReadInteger("Font", "Cycle", 50000);
-    s.Timer.AutoSavePlsTime = ini.ReadInteger("Timer", "AutoSavePlsTime", 5);
-    s.Timer.MinToAction = ini.ReadInteger("Timer", "MinToAction", 1);
-    s.Timer.TimeToAction = ini.ReadString("Timer", "TimeToAction", "00:00");
-    s.Timer.Action = ini.ReadInteger("Timer", "Action", 4);
-    if (s.Timer.Action < 1 || s.Timer.Action > 20) s.Timer.Action = 4;
-    s.Timer.ActionInTimeOn = false;
-    s.Timer.ActionAfterTimeOn = false;
-    AppSettings = s;
-    lang = s.Lang;
+    std::lock_guard<std::mutex> reopening(reopenLock);
+    closed = false;
   }
-  ResetWatchedPlayerStatus();
-  LoadLanguage(ProgramFolder() + "Lang\\" + lang);
+  EnsureStore();
+}
+
+void CloseSettingsStore() {
+  std::unique_ptr<TMyIniFile> last;
+  {
+    std::lock_guard<std::mutex> reopening(reopenLock);
+    closed = true;
+    std::lock_guard<std::mutex> hold(storeLock);
+    last.swap(store);
+  }
+  last.reset();  // flushes the file
+  UpdateSettings([](TSettings& s) { s = TSettings(); });
+}
+
+void ResetSettingsState() {
+  {
+    std::lock_guard<std::mutex> reopening(reopenLock);
+    closed = false;
+    std::lock_guard<std::mutex> hold(storeLock);
+    store.reset();
+  }
+  UpdateSettings([](TSettings& s) { s = TSettings(); });
+  PublishLang(TLang());
+}
+
+void LoadSettings() {
+  if (!EnsureStore()) return;
+  TSettings s;
+  {
+    std::lock_guard<std::mutex> hold(storeLock);
+    if (!store) return;  // closed meanwhile
+    for (const SettingKey& key : SettingKeys) ReadKey(*store, key, s);
+  }
+  if (s.Timer.Action < 1 || s.Timer.Action > 20) s.Timer.Action = 4;
+  s.Timer.ActionInTimeOn = false;
+  s.Timer.ActionAfterTimeOn = false;
+  UpdateSettings([&s](TSettings& inForce) { inForce = s; });
+  loads.fetch_add(1);
+  LoadLanguage(ProgramFolder() + "Lang\\" + s.Lang);
 }
 
 void SaveSettings() {
-  ReopenIniFileIfGone();
-  std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-  TMyIniFile& ini = *IniFile;
-  const TSettings& s = AppSettings;
-  ini.WriteString("Main", "WinAmpPath", s.WinAmpPath);
-  ini.WriteString("Main", "Lang", s.Lang);
-  ini.WriteBool("Main", "HideProgram", s.HideProgram);
-  ini.WriteBool("Main", "WarningOnClose", s.WarningOnClose);
-  ini.WriteBool("Main", "AutoSavePls", s.Timer.AutoSavePls);
-  ini.WriteBool("Hot Info", "ShowInfoOnPlay", s.ShowInfoOnPlay);
-  ini.WriteBool("Hot Info", "ShowWinampStatus", s.ShowWinampStatus);
-  ini.WriteBool("Hot Info", "ShowRepeatStatus", s.ShowRepeatStatus);
-  ini.WriteBool("Hot Info", "ShowShuffleStatus", s.ShowShuffleStatus);
-  ini.WriteBool("Hot Info", "ShowPrevNextTrackInfo", s.ShowPrevNextTrackInfo);
-  ini.WriteBool("RemoteControl", "Enabled", s.RemoteControl.Enabled);
-  ini.WriteInteger("RemoteControl", "ListenPort", s.RemoteControl.ListenPort);
-  ini.WriteString("RemoteControl", "UserName", s.RemoteControl.UserName);
-  ini.WriteString("RemoteControl", "Password", s.RemoteControl.Password);
-  ini.WriteString("Font", "Name", s.Font.Name);
-  ini.WriteString("Font", "Delimiter", s.Font.Delimiter);
-  ini.WriteInteger("Font", "Width", s.Font.Width);
-  ini.WriteInteger("Font", "Height", s.Font.Height);
-  ini.WriteBool("Font", "Italic", s.Font.Italic);
-  ini.WriteBool("Font", "StrikeOut", s.Font.StrikeOut);
-  ini.WriteBool("Font", "Underline", s.Font.Underline);
-  ini.WriteInteger("Font", "Color", s.Font.Color);
-  ini.WriteInteger("Font", "Cycle", s.Font.Cycle);
-  ini.WriteInteger("Timer", "AutoSavePlsTime", s.Timer.AutoSavePlsTime);
-  ini.WriteInteger("Timer", "MinToAction", s.Timer.MinToAction);
-  ini.WriteString("Timer", "TimeToAction", s.Timer.TimeToAction);
-  ini.WriteInteger("Timer", "Action", s.Timer.Action);
+  if (!EnsureStore()) return;
+  // Keys in SaveOrder, so a file written afresh lists them as it always has.
+  static const auto order = [] {
+    std::array<const SettingKey*, SavedSettingCount> sorted{};
+    for (const SettingKey& key : SettingKeys)
+      if (key.SaveOrder > 0) sorted[key.SaveOrder - 1] = &key;
+    return sorted;
+  }();
+  TSettings s = *CurrentSettings();
+  std::lock_guard<std::mutex> hold(storeLock);
+  if (!store) return;
+  for (const SettingKey* key : order) WriteKey(*store, *key, s);
 }
+
+uint32_t SettingsLoadCount() { return loads.load(); }

@@ -85,4 +85,3 @@ bool FillsWorkArea(const HotInfoRect& window, const HotInfoRect& workArea) {
   return window.right == workArea.right && window.bottom == workArea.bottom;
 }
 
-int64_t OnScreenRepetitions(int32_t cycle) { return cycle < 0 ? 0 : int64_t{cycle} * 10 + 1; }

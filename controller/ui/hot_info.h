@@ -68,5 +68,3 @@ HotInfoRect PlaceHotInfoBox(int32_t textWidth, int32_t textHeight, const HotInfo
 // Whether a foreground window with bounds `window` covers the desktop: it reaches the work
 // area's right and bottom edges exactly (left and top do not count).
 bool FillsWorkArea(const HotInfoRect& window, const HotInfoRect& workArea);
-// How often the direct on-screen drawing repeats the text for the raw hold setting.
-int64_t OnScreenRepetitions(int32_t cycle);

@@ -1,9 +1,13 @@
 #include "ui/hot_info_win.h"
 
-#include <memory>
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/main_thread.h"
 #include "settings/settings.h"
 #include "ui/hot_info.h"
 
@@ -54,7 +58,7 @@ HotInfoRect WorkArea() {
 }  // namespace
 
 void InitHotInfo() {
-  TTextOutS font = SnapshotSettings().Font;
+  TTextOutS font = CurrentSettings()->Font;
   char face[255] = {};
   lstrcpynA(face, font.Name.c_str(), sizeof face);  // longer names are cut to 254 characters
   InfoFont = CreateFontA(font.Height, font.Width, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET,
@@ -83,26 +87,19 @@ bool HotInfoTransparency() { return CanFade(); }
 void SetHotInfoMuted(std::function<bool()> muted) { Muted = std::move(muted); }
 
 void DisplayHotInfo(HWND mainWnd, const std::string& text, int lines) {
+  if (text.empty()) return;
   if (Muted && Muted()) return;
+  int32_t cycle = CurrentSettings()->Font.Cycle;
   if (ForegroundFillsWorkArea()) {
-    // Drawn on the calling thread, which it keeps busy meanwhile; no display state is involved.
-    DrawInfoOnScreen(text, lines);
+    DrawInfoOnScreen(text, lines, ClampHotInfoDelay(cycle));
     return;
   }
-  int32_t cycle = SnapshotSettings().Font.Cycle;
   if (GetWindowThreadProcessId(mainWnd, nullptr) == GetCurrentThreadId()) {
     ShowInfoWindow(mainWnd, text, cycle);
     return;
   }
   // The display state and its timer belong to the main window's thread.
-  auto* copy = new std::string(text);
-  if (!PostMessageA(mainWnd, WM_HOTINFO, static_cast<WPARAM>(cycle), reinterpret_cast<LPARAM>(copy)))
-    delete copy;
-}
-
-void HandlePostedHotInfo(HWND mainWnd, WPARAM wParam, LPARAM lParam) {
-  std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(lParam));
-  if (text) ShowInfoWindow(mainWnd, *text, static_cast<int32_t>(wParam));
+  RunOnMainThread([mainWnd, text, cycle] { ShowInfoWindow(mainWnd, text, cycle); });
 }
 
 bool ForegroundFillsWorkArea() {
@@ -163,7 +160,7 @@ void PaintHotInfo(HWND mainWnd) {
   GetClientRect(mainWnd, &r);
   Rectangle(dc, 0, 0, r.right, r.bottom);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, static_cast<COLORREF>(SnapshotSettings().Font.Color));
+  SetTextColor(dc, static_cast<COLORREF>(CurrentSettings()->Font.Color));
   r.top += hotinfo::kMarginY;
   r.bottom -= hotinfo::kMarginY;
   r.left += hotinfo::kMarginX;
@@ -175,17 +172,35 @@ void PaintHotInfo(HWND mainWnd) {
   EndPaint(mainWnd, &ps);
 }
 
-void DrawInfoOnScreen(const std::string& text, int lines) {
-  TTextOutS font = SnapshotSettings().Font;
+namespace {
+std::mutex onScreenTurn;               // one drawing on the screen at a time
+std::atomic<unsigned> onScreenShow{0};  // the newest drawing; older ones give way to it
+std::atomic<int> onScreenDrawings{0};
+
+struct OnScreenText {
+  std::string text;
+  int lines;
+  int32_t holdMs;
+  LOGFONTA font;
+  COLORREF color;
+  unsigned show;
+};
+
+// Runs on the drawing's own thread, with a font of its own, so shutdown freeing InfoFont
+// cannot pull it away mid-drawing.
+void DrawOnScreenNow(const OnScreenText& what) {
+  std::lock_guard<std::mutex> turn(onScreenTurn);
+  if (onScreenShow.load() != what.show) return;  // a newer text came while this one waited
   HDC screen = GetDC(nullptr);
   if (!screen) return;
-  SetTextColor(screen, static_cast<COLORREF>(font.Color));
+  HFONT font = CreateFontIndirectA(&what.font);
+  SetTextColor(screen, what.color);
   SetBkMode(screen, TRANSPARENT);
-  HGDIOBJ oldFont = SelectObject(screen, InfoFont);
+  HGDIOBJ oldFont = font ? SelectObject(screen, font) : nullptr;
   TEXTMETRICA metrics{};
   GetTextMetricsA(screen, &metrics);
   int width = GetDeviceCaps(screen, HORZRES);
-  RECT textRect{10, 10, width, (metrics.tmHeight + 11) * lines};
+  RECT textRect{10, 10, width, (metrics.tmHeight + 11) * what.lines};
   int stripHeight = textRect.bottom;
 
   HDC memory = CreateCompatibleDC(screen);
@@ -193,17 +208,37 @@ void DrawInfoOnScreen(const std::string& text, int lines) {
   if (memory && saved) {
     HGDIOBJ oldBitmap = SelectObject(memory, saved);
     BitBlt(memory, 0, 0, width, stripHeight, screen, 0, 0, SRCCOPY);
-    // Drawn over and over, so that the text stays on top of whatever the foreground window
-    // paints meanwhile.
-    int64_t repetitions = OnScreenRepetitions(font.Cycle);
-    for (int64_t i = 0; i < repetitions; ++i)
-      DrawTextA(screen, text.c_str(), -1, &textRect, DT_WORD_ELLIPSIS | DT_NOCLIP);
-    Sleep(100);
+    // Drawn again and again, so the text stays on top of whatever the foreground window
+    // paints meanwhile, until the hold time is over or a newer text takes the screen.
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < static_cast<DWORD>(what.holdMs) && onScreenShow.load() == what.show) {
+      DrawTextA(screen, what.text.c_str(), -1, &textRect, DT_WORD_ELLIPSIS | DT_NOCLIP);
+      Sleep(15);
+    }
     BitBlt(screen, 0, 0, width, stripHeight, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldBitmap);
   }
   if (saved) DeleteObject(saved);
   if (memory) DeleteDC(memory);
-  SelectObject(screen, oldFont);
+  if (oldFont) SelectObject(screen, oldFont);
+  if (font) DeleteObject(font);
   ReleaseDC(nullptr, screen);
 }
+}  // namespace
+
+void DrawInfoOnScreen(const std::string& text, int lines, int32_t holdMs) {
+  OnScreenText what{text, lines, holdMs, {}, static_cast<COLORREF>(CurrentSettings()->Font.Color),
+                    onScreenShow.fetch_add(1) + 1};
+  if (!InfoFont || !GetObjectA(InfoFont, sizeof what.font, &what.font)) return;
+  ++onScreenDrawings;
+  try {
+    std::thread([what] {
+      DrawOnScreenNow(what);
+      --onScreenDrawings;
+    }).detach();
+  } catch (const std::system_error&) {
+    --onScreenDrawings;  // no thread to be had: this text is not shown
+  }
+}
+
+bool DrawingInfoOnScreen() { return onScreenDrawings.load() > 0; }

@@ -50,7 +50,7 @@ void DrawBitmapAt(HDC dc, int x, int y, HBITMAP bitmap) {
 HBITMAP LoadMenuBitmap(const char* name) { return LoadBitmapA(GetModuleHandleA(nullptr), name); }
 
 void DrawMenuMark(HDC dc, const RECT& item, UINT id, bool selected) {
-  if (MenuItemMarked(SnapshotSettings(), id))
+  if (MenuItemMarked(*CurrentSettings(), id))
     DrawBitmapAt(dc, item.left + 2, item.top + 3, LoadMenuBitmap(selected ? "pCheck" : "Check"));
   else if (selected)
     DrawBitmapAt(dc, item.left + 3, item.top + 5, LoadMenuBitmap("Select"));
@@ -71,9 +71,9 @@ TraySubmenu SubmenuOfItem(HMENU menu, UINT id) {
 }
 
 void DrawMenuText(const DRAWITEMSTRUCT& item) {
-  TLang lang = SnapshotLang();
-  std::optional<std::string> text = MenuCommandText(lang.Menu, item.itemID);
-  if (!text) text = SubmenuText(lang.Menu, SubmenuOfItem(reinterpret_cast<HMENU>(item.hwndItem), item.itemID));
+  LangSnapshot lang = CurrentLang();
+  std::optional<std::string> text = MenuCommandText(lang->Menu, item.itemID);
+  if (!text) text = SubmenuText(lang->Menu, SubmenuOfItem(reinterpret_cast<HMENU>(item.hwndItem), item.itemID));
   if (text->empty()) return;
   HFONT font = CreateTrayMenuFont();
   HGDIOBJ previous = font ? SelectObject(item.hDC, font) : nullptr;
@@ -117,15 +117,15 @@ bool PrepareMenu(HMENU menu) {
 
 bool PrepareTrayMenu(HMENU menu) {
   if (PrepareMenu(menu)) return true;
-  TLang lang = SnapshotLang();
-  TheDesktop().ShowMessageBox(lang.Errors.CannotCreateMenu, lang.Other.Error, mb::kIconWarning);
+  LangSnapshot lang = CurrentLang();
+  TheDesktop().ShowMessageBox(lang->Errors.CannotCreateMenu, lang->Other.Error, mb::kIconWarning);
   return false;
 }
 
 void MeasureMenuItem(WPARAM, LPARAM lParam) {
   auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
   if (!measure || measure->CtlType != ODT_MENU) return;
-  MenuItemSize size = MeasureTrayItem(SnapshotLang(), measure->itemID);
+  MenuItemSize size = MeasureTrayItem(*CurrentLang(), measure->itemID);
   measure->itemWidth = static_cast<UINT>(size.width);
   measure->itemHeight = static_cast<UINT>(size.height);
 }

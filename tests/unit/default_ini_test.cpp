@@ -5,6 +5,7 @@
 #include "settings_test_support.h"
 
 namespace {
+using settings_test::ChangeLang;
 using settings_test::ProgramFolderTest;
 
 const std::string kExpectedIni =
@@ -53,7 +54,7 @@ TEST_F(GenerateIniFileTest, ShowsTheErrorOncePerFailedAttempt) {
   // A program folder below a plain file cannot hold files, not even for root.
   folder.Write("plain", "x");
   SetProgramFolder(folder.Path() + "plain\\sub\\");
-  LangTexts.Errors.ErrorCreateIni = "No INI";  // the texts come from the language
+  ChangeLang([](TLang& l) { l.Errors.ErrorCreateIni = "No INI"; });  // the texts come from the language
   for (int attempt = 1; attempt <= 2; ++attempt) {
     EXPECT_FALSE(GenerateIniFile(false));
     ASSERT_EQ(static_cast<size_t>(attempt), desktop.boxes.size());

@@ -213,11 +213,5 @@ TEST(HotInfoDirect, ForegroundCoversTheDesktopWhenItsRightAndBottomEdgesMatch) {
   EXPECT_FALSE(FillsWorkArea({-4, -4, 1028, 742}, work));   // maximised with borders outside
 }
 
-TEST(HotInfoDirect, RepeatsTheTextTenTimesPerUnitOfTheRawHoldSetting) {
-  EXPECT_EQ(500001, OnScreenRepetitions(50000));
-  EXPECT_EQ(1, OnScreenRepetitions(0));
-  EXPECT_EQ(0, OnScreenRepetitions(-1));
-  EXPECT_EQ(int64_t{2147483647} * 10 + 1, OnScreenRepetitions(2147483647));
-}
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The language texts: loading a language file over the built-in texts.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "language_defaults.h"
 #include "settings/language.h"
 #include "settings_test_support.h"
 
 namespace {
+using settings_test::ChangeLang;
 using settings_test::ProgramFolderTest;
 
 struct Text {
@@ -23,12 +26,14 @@ std::vector<Text> TextsOf(TLang lang) {
   return texts;
 }
 
-// Every text of `lang` equals the built-in one, field by field.
+// Every text of `lang` equals the built-in one, key by key.
 void ExpectBuiltInTexts(const TLang& lang) {
   const std::vector<Text> loaded = TextsOf(lang);
-  const std::vector<Text> builtIn = TextsOf(TLang());
-  ASSERT_EQ(builtIn.size(), loaded.size());
-  for (size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(builtIn[i].value, loaded[i].value) << builtIn[i].where;
+  ASSERT_EQ(std::size(kBuiltInTexts), loaded.size());
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    EXPECT_EQ(kBuiltInTexts[i].where, loaded[i].where);
+    EXPECT_EQ(kBuiltInTexts[i].text, loaded[i].value) << loaded[i].where;
+  }
 }
 
 class LanguageFile : public ProgramFolderTest {
@@ -36,9 +41,11 @@ class LanguageFile : public ProgramFolderTest {
   LanguageFile() {
     folder.MakeFolder("Lang");
     // Start from texts that are not the defaults, so each load has to overwrite them.
-    LangTexts.MenuWidth = 1;
-    LangTexts.Menu.M_Close = "stale";
-    LangTexts.Other.Error = "stale";
+    ChangeLang([](TLang& l) {
+      l.MenuWidth = 1;
+      l.Menu.M_Close = "stale";
+      l.Other.Error = "stale";
+    });
   }
   void Load(const std::string& name) { LoadLanguage(folder.Path() + "Lang\\" + name); }
   void LoadWith(const std::string& content) {
@@ -47,7 +54,8 @@ class LanguageFile : public ProgramFolderTest {
   }
 };
 
-TEST_F(LanguageFile, EveryTextHasItsSectionAndKey) {
+TEST_F(LanguageFile, TheRecordStartsWithTheBuiltInTextsUnderTheirSectionsAndKeys) {
+  ExpectBuiltInTexts(TLang());
   const std::vector<Text> texts = TextsOf(TLang());
   EXPECT_EQ(31u + 24u + 31u + 14u + 12u, texts.size());
   EXPECT_EQ("Menu/M_Close", texts.front().where);
@@ -56,68 +64,70 @@ TEST_F(LanguageFile, EveryTextHasItsSectionAndKey) {
 
 TEST_F(LanguageFile, EmptyLangOrMissingFileGivesTheBuiltInTexts) {
   for (const char* name : {"", "absent.lng"}) {
-    LangTexts.MenuWidth = 1;
-    LangTexts.Menu.M_Close = "stale";
+    ChangeLang([](TLang& l) {
+      l.MenuWidth = 1;
+      l.Menu.M_Close = "stale";
+    });
     Load(name);
-    const TLang lang = SnapshotLang();
-    EXPECT_EQ(170, lang.MenuWidth) << name;
-    EXPECT_EQ(25, lang.MenuHeight) << name;
-    ExpectBuiltInTexts(lang);
+    LangSnapshot lang = CurrentLang();
+    EXPECT_EQ(170, lang->MenuWidth) << name;
+    EXPECT_EQ(25, lang->MenuHeight) << name;
+    ExpectBuiltInTexts(*lang);
   }
   EXPECT_FALSE(folder.Exists("Quorlin.ini"));  // a language file is never generated
 }
 
 TEST_F(LanguageFile, OnlyAWidthWidensTheMenuAndKeepsTheTexts) {
   LoadWith("[mSize]\r\nWidth=220\r\n");
-  const TLang lang = SnapshotLang();
-  EXPECT_EQ(220, lang.MenuWidth);
-  EXPECT_EQ(25, lang.MenuHeight);
-  ExpectBuiltInTexts(lang);
+  LangSnapshot lang = CurrentLang();
+  EXPECT_EQ(220, lang->MenuWidth);
+  EXPECT_EQ(25, lang->MenuHeight);
+  ExpectBuiltInTexts(*lang);
 }
 
 TEST_F(LanguageFile, NamesInAnyCaseAndEmptyValuesAreTaken) {
   LoadWith("[MSIZE]\r\nheight=30\r\nWidth=wide\r\n[menu]\r\nm_close=Zu\r\nM_About=\r\n");
-  const TLang lang = SnapshotLang();
-  EXPECT_EQ(30, lang.MenuHeight);
-  EXPECT_EQ(170, lang.MenuWidth);  // not a number
-  EXPECT_EQ("Zu", lang.Menu.M_Close);
-  EXPECT_EQ("", lang.Menu.M_About);  // present but empty: not the default
-  EXPECT_EQ("HotKeys", lang.Menu.M_HotKeys);
+  LangSnapshot lang = CurrentLang();
+  EXPECT_EQ(30, lang->MenuHeight);
+  EXPECT_EQ(170, lang->MenuWidth);  // not a number
+  EXPECT_EQ("Zu", lang->Menu.M_Close);
+  EXPECT_EQ("", lang->Menu.M_About);  // present but empty: not the default
+  EXPECT_EQ("HotKeys", lang->Menu.M_HotKeys);
 }
 
 TEST_F(LanguageFile, ErrorCaptionComesFromOtherNotFromErrors) {
   LoadWith("[Errors]\r\nError=Wrong\r\n");
-  EXPECT_EQ("Error !!!", SnapshotLang().Other.Error);
+  EXPECT_EQ("Error !!!", CurrentLang()->Other.Error);
   LoadWith("[Errors]\r\nError=Wrong\r\n[Other]\r\nError=Right\r\n");
-  EXPECT_EQ("Right", SnapshotLang().Other.Error);
+  EXPECT_EQ("Right", CurrentLang()->Other.Error);
 }
 
 TEST_F(LanguageFile, LoadSettingsLoadsTheLanguageNamedInTheSettings) {
   folder.Write("Lang/Mine.lng", "[HotKey]\r\nHotKey22=Macro!\r\n");
   folder.Write("Quorlin.ini", "[Main]\r\nLang=Mine.lng\r\n");
   LoadSettings();
-  EXPECT_EQ("Macro!", SnapshotLang().HotKey.HotKey22);
+  EXPECT_EQ("Macro!", CurrentLang()->HotKey.HotKey22);
 }
 
 TEST(LanguageFiles, EnglishFileHoldsExactlyTheBuiltInTexts) {
-  TLang saved = LangTexts;
-  LangTexts.Menu.M_Close = "stale";
+  LangSnapshot saved = CurrentLang();
+  settings_test::ChangeLang([](TLang& l) { l.Menu.M_Close = "stale"; });
   LoadLanguage(settings_test::RepoLangFolder() + "English.lng");
-  const TLang lang = SnapshotLang();
-  LangTexts = saved;
-  EXPECT_EQ(170, lang.MenuWidth);
-  EXPECT_EQ(25, lang.MenuHeight);
-  ExpectBuiltInTexts(lang);
+  LangSnapshot lang = CurrentLang();
+  PublishLang(*saved);
+  EXPECT_EQ(170, lang->MenuWidth);
+  EXPECT_EQ(25, lang->MenuHeight);
+  ExpectBuiltInTexts(*lang);
 }
 
 TEST(LanguageFiles, RussianFileTranslatesEveryText) {
-  TLang saved = LangTexts;
+  LangSnapshot saved = CurrentLang();
   LoadLanguage(settings_test::RepoLangFolder() + "RusLang.lng");
-  const TLang lang = SnapshotLang();
-  LangTexts = saved;
-  EXPECT_EQ(230, lang.MenuWidth);  // longer words, wider menu
-  EXPECT_EQ(25, lang.MenuHeight);
-  const std::vector<Text> russian = TextsOf(lang);
+  LangSnapshot lang = CurrentLang();
+  PublishLang(*saved);
+  EXPECT_EQ(230, lang->MenuWidth);  // longer words, wider menu
+  EXPECT_EQ(25, lang->MenuHeight);
+  const std::vector<Text> russian = TextsOf(*lang);
   const std::vector<Text> english = TextsOf(TLang());
   ASSERT_EQ(english.size(), russian.size());
   for (size_t i = 0; i < english.size(); ++i) {
@@ -125,6 +135,6 @@ TEST(LanguageFiles, RussianFileTranslatesEveryText) {
     EXPECT_FALSE(russian[i].value.empty()) << english[i].where;
   }
   // Code page 1251: "Выход" as single bytes.
-  EXPECT_EQ(std::string("\xC2\xFB\xF5\xEE\xE4"), lang.Menu.M_Close);
+  EXPECT_EQ(std::string("\xC2\xFB\xF5\xEE\xE4"), lang->Menu.M_Close);
 }
 }  // namespace

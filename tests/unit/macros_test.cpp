@@ -137,19 +137,29 @@ TEST_F(MacroTest, MissingFileShowsTheErrorAfterClearingTheFlag) {
   EXPECT_TRUE(port.finds.empty());
 }
 
-TEST_F(MacroTest, FlagIsSetDuringTheRunAndHidesHotInfo) {
+// The flag is what the hot-info display asks before it shows anything.
+TEST_F(MacroTest, FlagIsSetWheneverTheRunReachesThePlayerOrTheDisplay) {
+  struct FlagDesktop : RecordingDesktop {
+    std::vector<bool> seen;
+    void DisplayHotInfo(const std::string& t, int lines) override {
+      seen.push_back(MacroRunning);
+      RecordingDesktop::DisplayHotInfo(t, lines);
+    }
+  } flagDesktop;
+  SetDesktop(&flagDesktop);
   std::vector<bool> flagAtCommand;
   port.onCommand = [&](uint32_t) { flagAtCommand.push_back(MacroRunning); };
   Set([](TSettings& s) { s.ShowShuffleStatus = true; s.ShowPrevNextTrackInfo = true; });
   port.Answer(124, 1);
   Run("execaction 12\nexecaction 5\nexecaction 17\n");
   EXPECT_EQ((std::vector<bool>{true, true}), flagAtCommand);
-  EXPECT_TRUE(desktop.hotInfo.empty());
+  EXPECT_FALSE(flagDesktop.seen.empty());
+  EXPECT_EQ(std::vector<bool>(flagDesktop.seen.size(), true), flagDesktop.seen);
   EXPECT_FALSE(MacroRunning);
 
   ExecAction(11, 0);
-  ASSERT_EQ(1u, desktop.hotInfo.size());
-  EXPECT_EQ("Shuffle ON", desktop.hotInfo[0].first);
+  EXPECT_FALSE(flagDesktop.seen.back());
+  EXPECT_EQ("Shuffle ON", flagDesktop.hotInfo.back().first);
 }
 
 TEST_F(MacroTest, ActionTwentyTwoRunsTheFileButAMacroDoesNotStartItselfAgain) {

@@ -106,8 +106,7 @@ class PlayerFixture : public ::testing::Test {
     SetPlayerPort(&port);
     SetDesktop(&desktop);
     UpdateSettings([](TSettings& s) { s = TSettings(); s.WinampHdr = kClass; s.WinAmpPath = "C:\\Program Files\\WinAmp\\"; });
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    LangTexts = TLang();
+    PublishLang(TLang());
   }
   void TearDown() override {
     SetPlayerPort(nullptr);

@@ -324,17 +324,6 @@ TEST_F(PlayerLinkTest, ToggleStatusNamesTheStateTheToggleWillSet) {
   }
 }
 
-TEST_F(TrackInfoTest, NothingIsShownWhileAMacroRuns) {
-  Set([](TSettings& s) { s.ShowInfoOnPlay = true; s.ShowPrevNextTrackInfo = true; });
-  MacroRunning = true;
-  PlayerLink.PlayTrack();
-  PlayerLink.ShowHotTrackInfo();
-  PlayerLink.ToggleShuffle(true);
-  PlayerLink.ToggleRepeat(true);
-  EXPECT_TRUE(desktop.hotInfo.empty());
-  EXPECT_EQ(2u, port.Commands(40045).size() + port.Commands(40023).size());
-}
-
 TEST_F(PlayerLinkTest, RunWinampJoinsFolderAndFileAndPassesTheFolderPart) {
   struct {
     const char* path;

@@ -1,9 +1,12 @@
 // Loading and saving the settings record.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
-#include "actions/watcher_status.h"
 #include "settings/default_ini.h"
 #include "settings_test_support.h"
 
@@ -16,7 +19,7 @@ TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
   LoadSettings();
   EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
   EXPECT_TRUE(desktop.boxes.empty());
-  const TSettings s = SnapshotSettings();
+  const TSettings s = *CurrentSettings();
   EXPECT_EQ("", s.WinAmpPath);
   EXPECT_EQ("RusLang.lng", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -36,11 +39,13 @@ TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
 
 TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   folder.Write("Quorlin.ini", "[Main]\r\n");
-  AppSettings.Timer.ActionInTimeOn = true;
-  AppSettings.Timer.ActionAfterTimeOn = true;
-  WatchedPlayerStatus().store(3);
+  UpdateSettings([](TSettings& armed) {
+    armed.Timer.ActionInTimeOn = true;
+    armed.Timer.ActionAfterTimeOn = true;
+  });
+  const uint32_t loadsBefore = SettingsLoadCount();
   LoadSettings();
-  const TSettings s = SnapshotSettings();
+  const TSettings s = *CurrentSettings();
   EXPECT_EQ("C:\\Program Files\\WinAmp\\", s.WinAmpPath);
   EXPECT_EQ("", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -67,7 +72,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ(4, s.Timer.Action);
   EXPECT_FALSE(s.Timer.ActionInTimeOn);
   EXPECT_FALSE(s.Timer.ActionAfterTimeOn);
-  EXPECT_EQ(0, WatchedPlayerStatus().load());
+  EXPECT_EQ(loadsBefore + 1, SettingsLoadCount());  // the watcher's cue to set the icon afresh
 }
 
 TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
@@ -78,15 +83,15 @@ TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
   for (const auto& c : cases) {
     folder.Write("Quorlin.ini", std::string("[Timer]\r\nAction=") + c.text + "\r\n");
     LoadSettings();
-    EXPECT_EQ(c.action, SnapshotSettings().Timer.Action) << c.text;
+    EXPECT_EQ(c.action, CurrentSettings()->Timer.Action) << c.text;
   }
 }
 
 TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
   folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\n");
   LoadSettings();
-  EXPECT_EQ(9, SnapshotSettings().RemoteControl.TimeOut);
-  EXPECT_EQ(70000, SnapshotSettings().RemoteControl.ListenPort);  // stored as read
+  EXPECT_EQ(9, CurrentSettings()->RemoteControl.TimeOut);
+  EXPECT_EQ(70000, CurrentSettings()->RemoteControl.ListenPort);  // stored as read
 }
 
 TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
@@ -136,18 +141,18 @@ TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {
   });
   SaveSettings();
   LoadSettings();
-  EXPECT_EQ("My Player", SnapshotSettings().WinampHdr);
-  EXPECT_EQ(30, SnapshotSettings().RemoteControl.TimeOut);
+  EXPECT_EQ("My Player", CurrentSettings()->WinampHdr);
+  EXPECT_EQ(30, CurrentSettings()->RemoteControl.TimeOut);
   EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find(";20=Execute Macros"));
 }
 
 TEST_F(SettingsFile, DefaultDelimiterLosesItsBlanksThroughASave) {
   folder.Write("Quorlin.ini", "[Font]\r\nName=Arial\r\n");
   LoadSettings();
-  EXPECT_EQ(".  ", SnapshotSettings().Font.Delimiter);
+  EXPECT_EQ(".  ", CurrentSettings()->Font.Delimiter);
   SaveSettings();
   LoadSettings();
-  EXPECT_EQ(".", SnapshotSettings().Font.Delimiter);
+  EXPECT_EQ(".", CurrentSettings()->Font.Delimiter);
 }
 
 TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
@@ -161,7 +166,7 @@ TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
 
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
   LoadSettings();
-  EXPECT_EQ(80, SnapshotSettings().RemoteControl.ListenPort);
+  EXPECT_EQ(80, CurrentSettings()->RemoteControl.ListenPort);
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
@@ -172,12 +177,55 @@ TEST_F(SettingsFile, UncreatableFileShowsTheErrorOncePerLoadOrSaveAndReadsDefaul
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
-  EXPECT_EQ(11111, SnapshotSettings().RemoteControl.ListenPort);
-  EXPECT_EQ("Guest", SnapshotSettings().RemoteControl.UserName);
+  EXPECT_EQ(11111, CurrentSettings()->RemoteControl.ListenPort);
+  EXPECT_EQ("Guest", CurrentSettings()->RemoteControl.UserName);
   SaveSettings();
   EXPECT_EQ(2u, desktop.boxes.size());
   LoadSettings();
   EXPECT_EQ(3u, desktop.boxes.size());
   EXPECT_EQ("x", folder.Read("plain"));
+}
+TEST_F(SettingsFile, AfterTheStoreIsClosedNothingWritesTheFileAgain) {
+  OpenSettingsStore();
+  LoadSettings();
+  UpdateSettings([](TSettings& s) { s.RemoteControl.UserName = "kept"; });
+  SaveSettings();
+  CloseSettingsStore();
+  const std::string onClose = folder.Read("Quorlin.ini");
+  EXPECT_EQ("", CurrentSettings()->RemoteControl.UserName);  // the record is back to zero
+
+  // A worker or a dialog finishing late: neither an empty record nor a fresh file is written.
+  SaveSettings();
+  LoadSettings();
+  EXPECT_EQ(onClose, folder.Read("Quorlin.ini"));
+  ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+  SaveSettings();
+  EXPECT_FALSE(folder.Exists("Quorlin.ini"));
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SettingsFile, ThreadsFindingTheFileMissingTogetherGenerateItOnce) {
+  LoadSettings();
+  // Each new store pauses once after generating the file; count the stores made.
+  std::atomic<int> storesMade{0};
+  desktop.onSleep = [&](unsigned ms) {
+    if (ms == 10) ++storesMade;
+  };
+  constexpr int kRounds = 30;
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+      threads.emplace_back([&go, i] {
+        while (!go) std::this_thread::yield();
+        i % 2 ? SaveSettings() : LoadSettings();
+      });
+    go = true;
+    for (auto& t : threads) t.join();
+  }
+  EXPECT_EQ(kRounds, storesMade.load());
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("TimeOut=5"));  // the template
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -60,6 +61,13 @@ class TempFolder {
   std::filesystem::path dir_;
 };
 
+// Publishes the language texts in force with `change` applied.
+inline void ChangeLang(const std::function<void(TLang&)>& change) {
+  TLang lang = *CurrentLang();
+  change(lang);
+  PublishLang(lang);
+}
+
 // Runs a test in a fresh program folder with a recording desktop, and puts the shared
 // settings state back as it was afterwards.
 class ProgramFolderTest : public ::testing::Test {
@@ -67,14 +75,10 @@ class ProgramFolderTest : public ::testing::Test {
   ProgramFolderTest() : savedFolder_(ProgramFolder()) {
     SetDesktop(&desktop);
     SetProgramFolder(folder.Path());
-    IniFile.reset();
-    AppSettings = TSettings();
-    LangTexts = TLang();
+    ResetSettingsState();
   }
   ~ProgramFolderTest() override {
-    IniFile.reset();
-    AppSettings = TSettings();
-    LangTexts = TLang();
+    ResetSettingsState();
     SetProgramFolder(savedFolder_);
     SetDesktop(nullptr);
   }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/desktop.h"
+#include "platform/main_thread.h"
+#include "quorlin_wire.h"
 #include "recording_desktop.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
@@ -59,6 +61,12 @@ RECT WorkArea() {
   return r;
 }
 
+void ChangeLang(const std::function<void(TLang&)>& change) {
+  TLang lang = *CurrentLang();
+  change(lang);
+  PublishLang(lang);
+}
+
 COLORREF ScreenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
   COLORREF c = GetPixel(screen, x, y);
@@ -76,8 +84,8 @@ LRESULT CALLBACK HotInfoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (wParam == hotinfo::kTimerId) HotInfoTick(hwnd);
       return 0;
-    case WM_HOTINFO:
-      HandlePostedHotInfo(hwnd, wParam, lParam);
+    case WM_MAINTHREADCALL:
+      RunQueuedMainThreadCalls();
       return 0;
   }
   return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -114,8 +122,12 @@ class HotInfoWindow : public ::testing::Test {
     box_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "QuorlinHotInfoTest", "Quorlin",
                            WS_POPUP, 0, 0, 100, 64, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, box_);
+    // The test's thread is the box's, as the main thread is the main window's.
+    HWND box = box_;
+    StartMainThreadCalls([box] { PostMessageA(box, WM_MAINTHREADCALL, 0, 0); });
   }
   void TearDown() override {
+    StopMainThreadCalls();
     if (box_) DestroyWindow(box_);
     PumpFor(20);
     FreeHotInfo();
@@ -321,10 +333,16 @@ bool GreenTextAppears(const std::function<void()>& show) {
   return seen;
 }
 
+// Shows a text and waits, serving the test's windows, until its direct drawing is over.
+void ShowAndWaitForTheScreen(const std::function<void()>& show) {
+  show();
+  EXPECT_TRUE(PumpUntil([] { return !DrawingInfoOnScreen(); }, 15000));
+}
+
 TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
   UpdateSettings([](TSettings& s) {
     s.Font.Color = RGB(0, 255, 0);
-    s.Font.Cycle = 20;
+    s.Font.Cycle = 300;
   });
   CoveringWindow cover;
   ASSERT_NE(nullptr, cover.hwnd);
@@ -333,20 +351,43 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
   ASSERT_TRUE(ForegroundFillsWorkArea());
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
-  EXPECT_TRUE(GreenTextAppears([&] { DisplayHotInfo(box_, "Straight on the screen", 1); }));
+  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "Straight on the screen", 1); }); }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
-  // From a worker the text is drawn on the worker, which returns once it is gone.
   EXPECT_TRUE(GreenTextAppears([&] {
-    std::thread worker([&] { DisplayHotInfo(box_, "From the watcher", 1); });
-    worker.join();
+    ShowAndWaitForTheScreen([&] {
+      std::thread worker([&] { DisplayHotInfo(box_, "From the watcher", 1); });
+      worker.join();
+    });
   }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
   SetHotInfoMuted([] { return true; });
-  EXPECT_FALSE(GreenTextAppears([&] { DisplayHotInfo(box_, "During a macro", 1); }));
+  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "During a macro", 1); }); }));
+  SetHotInfoMuted(nullptr);
+  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "", 1); }); }));
 
   PumpFor(100);
   EXPECT_FALSE(Observe().visible);
   EXPECT_EQ(0u, MessageInfo.TimerId);
+}
+
+// The built-in hold setting (50000) once froze the caller for minutes: the caller now returns
+// while the text is still up, and a newer text takes the screen over at once.
+TEST_F(HotInfoWindow, TheDirectDrawingHoldsNoCallerAndANewerTextEndsTheOlder) {
+  UpdateSettings([](TSettings& s) {
+    s.Font.Color = RGB(0, 255, 0);
+    s.Font.Cycle = 50000;
+  });
+  CoveringWindow cover;
+  ASSERT_NE(nullptr, cover.hwnd);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
+  PumpFor(100);
+  std::vector<COLORREF> before = ScreenStrip(400, 60);
+
+  DisplayHotInfo(box_, "The first title", 1);
+  EXPECT_TRUE(DrawingInfoOnScreen());
+  UpdateSettings([](TSettings& s) { s.Font.Cycle = 300; });
+  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "The second title", 1); }); }));
+  EXPECT_EQ(before, ScreenStrip(400, 60));
 }
 
 // ---------------------------------------------------------------- tray menu
@@ -543,15 +584,12 @@ class TrayMenuDrawing : public ::testing::Test {
     SetDesktop(&desktop);
     ASSERT_TRUE(PrepareTrayMenu(tray_));
     SetDesktop(nullptr);
-    saved_ = SnapshotSettings();
-    savedLang_ = SnapshotLang();
+    saved_ = *CurrentSettings();
+    savedLang_ = *CurrentLang();
   }
   void TearDown() override {
     UpdateSettings([this](TSettings& s) { s = saved_; });
-    {
-      std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-      LangTexts = savedLang_;
-    }
+    PublishLang(savedLang_);
     DestroyMenu(resource_);
   }
   HMENU resource_ = nullptr;
@@ -561,10 +599,7 @@ class TrayMenuDrawing : public ::testing::Test {
 };
 
 TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighlightFrameAndArrow) {
-  {
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    LangTexts.Menu.M_About = "Info & more";
-  }
+  ChangeLang([](TLang& l) { l.Menu.M_About = "Info & more"; });
   Canvas plain(200, 25), expected(200, 25);
   Draw(plain, tray_, IDM_ABOUT, false);
   PaintPlainItem(expected, "Info & more");
@@ -619,12 +654,11 @@ TEST_F(TrayMenuDrawing, MarkedItemsShowTheTickOnTheBandAndOnTheHighlight) {
 }
 
 TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
-  {
-    std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-    LangTexts.Menu.M_Settings = "Einstellungen";
-    LangTexts.Menu.M_Timer = "Zeitgeber";
-    LangTexts.Menu.M_Action = "Aktionen";
-  }
+  ChangeLang([](TLang& l) {
+    l.Menu.M_Settings = "Einstellungen";
+    l.Menu.M_Timer = "Zeitgeber";
+    l.Menu.M_Action = "Aktionen";
+  });
   struct {
     HMENU owner;
     HMENU submenu;
@@ -735,11 +769,10 @@ TEST_F(TrayMenuDrawing, OpensOnTrackPopupMenuWithItemSizesOfTheLanguage) {
   const int menuWidths[2] = {200, 260};
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    {
-      std::lock_guard<std::recursive_mutex> hold(SettingsLock());
-      LangTexts.MenuWidth = menuWidths[round];
-      LangTexts.MenuHeight = 30;
-    }
+    ChangeLang([&](TLang& l) {
+      l.MenuWidth = menuWidths[round];
+      l.MenuHeight = 30;
+    });
     PopupRun run;
     run.menu = tray_;
     popupRun = &run;

@@ -3,21 +3,17 @@
    runtime: the system maps this library into every process that receives input. */
 #include <windows.h>
 
+#include "hot_keys.h"
 #include "quorlin_wire.h"
 
-/* The controller's process installs the hooks; every other process the system maps the
-   library into reads the handles from this shared section, so CallNextHookEx gets the real
-   handle there too (NT ignores it, the 95 family needs it). */
-__attribute__((section(".shared"), shared)) HHOOK KeyboardHookHandle = 0;
-__attribute__((section(".shared"), shared)) HHOOK MouseHookHandle = 0;
+/* Per process, as every process the library is mapped into has its own copy: only the
+   controller's process sets them (SetHook), and only it unhooks them. A section shared by all
+   those processes would let any of them change what RemoveHook unhooks. Elsewhere they stay 0,
+   which the NT family's CallNextHookEx ignores anyway. */
+static HHOOK KeyboardHookHandle = 0;
+static HHOOK MouseHookHandle = 0;
 
 static HINSTANCE ModuleHandle;
-
-/* Position = the index posted to the controller. */
-static const BYTE HotKeyTable[22] = {
-    'X', 'Z', 'C', 'V', 'B', 'Q', 'A', 'T', 'W', 'U', 'P',
-    'S', 'G', 'H', 'Y', 'N', 'I', VK_UP, VK_DOWN, VK_RIGHT, VK_LEFT, 'L',
-};
 
 static const WORD MouseTable[1] = {WM_MBUTTONDOWN};
 
@@ -29,17 +25,13 @@ static BOOL PostToController(WPARAM index, LPARAM source) {
 }
 
 static LRESULT CALLBACK KeyHookProc(int code, WPARAM wParam, LPARAM lParam) {
-  /* A release has both transition bits (30: previous state, 31: transition) set.
+  /* GetAsyncKeyState is asked only for a press of a listed key.
      Wine answers GetAsyncKeyState from a per-thread cache for 50 ms after it saw a key up, so
      there a Windows key pressed just before the letter can still read as up. */
-  if (code >= 0 && (lParam & 0xC0000000) != 0xC0000000 &&
-      ((GetAsyncKeyState(VK_LWIN) & 0x8000) || (GetAsyncKeyState(VK_RWIN) & 0x8000))) {
-    for (int i = 0; i < (int)sizeof HotKeyTable; i++) {
-      if (HotKeyTable[i] == wParam) {
-        if (PostToController(i, 0)) return 1;
-        break;
-      }
-    }
+  if (code >= 0 && HotKeyAction((unsigned)wParam, (unsigned long)lParam, 1) >= 0) {
+    int windowsKeyDown = (GetAsyncKeyState(VK_LWIN) & 0x8000) || (GetAsyncKeyState(VK_RWIN) & 0x8000);
+    int index = HotKeyAction((unsigned)wParam, (unsigned long)lParam, windowsKeyDown);
+    if (index >= 0 && PostToController(index, 0)) return 1;
   }
   return CallNextHookEx(KeyboardHookHandle, code, wParam, lParam);
 }

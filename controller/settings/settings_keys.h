@@ -1,0 +1,24 @@
+// The settings file's keys: one table, in the order LoadSettings reads them, that drives both
+// loading and saving. Each row names its section, key, default and the field it fills.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "settings/constant.h"
+
+struct SettingKey {
+  enum class Kind { Text, Integer, Flag };
+  const char* Section;
+  const char* Key;
+  Kind Type;
+  const char* Default;  // as the file would hold it: "True", "11111", "Guest"
+  // 1-based position among SaveSettings' writes; 0 for the keys that are only ever read.
+  int SaveOrder;
+  std::string* (*Text)(TSettings&);
+  int32_t* (*Integer)(TSettings&);
+  bool* (*Flag)(TSettings&);
+};
+
+constexpr int SettingKeyCount = 29;
+constexpr int SavedSettingCount = 27;
+extern const SettingKey SettingKeys[SettingKeyCount];
