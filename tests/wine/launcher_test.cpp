@@ -212,6 +212,13 @@ char BoxIconColour(HWND box) {
   return '-';
 }
 
+// The icon's colour once the box has painted it (it is visible a moment before).
+char PaintedIconColour(HWND box) {
+  char colour = '-';
+  wt::WaitFor([&] { return (colour = BoxIconColour(box)) != '-'; }, 3000);
+  return colour;
+}
+
 class LauncherPlugin : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -254,7 +261,7 @@ class LauncherPlugin : public ::testing::Test {
     HWND box = WaitForWindowOf(player.Id(), "Quorlin Launcher", false);
     if (!box) return nullptr;
     EXPECT_EQ("Error read path to Quorlin... Please re-type...", BoxText(box));
-    EXPECT_EQ('r', BoxIconColour(box)) << "not the error icon";
+    EXPECT_EQ('r', PaintedIconColour(box)) << "not the error icon";
     EXPECT_EQ(nullptr, GetWindow(box, GW_OWNER));
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     return WaitForWindowOf(player.Id(), "Quorlin Launcher", true);
@@ -438,7 +445,7 @@ TEST_F(LauncherPlugin, AFailedStartShowsTheShellsTextUnderCaptionError) {
   HWND box = WaitForWindowOf(player.Id(), "Error", false);
   ASSERT_NE(nullptr, box);
   EXPECT_EQ("File not found.", BoxText(box));
-  EXPECT_EQ('y', BoxIconColour(box)) << "not the warning icon";
+  EXPECT_EQ('y', PaintedIconColour(box)) << "not the warning icon";
   EXPECT_EQ(nullptr, GetWindow(box, GW_OWNER));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(PlayerJournalHas("PLUGIN init gen_qll.dll 0"));
