@@ -25,8 +25,9 @@ void InitDialog(HWND dialog) {
 
 void PaintIcon(HWND dialog) {
   HWND group = GetDlgItem(dialog, IDC_ABOUT_GROUP);
-  HICON icon = LoadIconA(OwnModule(), "Main");
-  if (HDC dc = group && icon ? GetDC(group) : nullptr) {
+  HICON icon = LoadIconA(OwnModule(), "Main");  // a shared resource icon: nothing to destroy
+  HDC dc = group && icon ? GetDC(group) : nullptr;
+  if (dc) {
     DrawIcon(dc, 10, 20, icon);
     ReleaseDC(group, dc);
   }

@@ -68,9 +68,17 @@ check "the help shortcut" grep -aq 'C:\\Program Files\\Quorlin\\Quorlin 3.2.chm'
 
 echo "== the installed plug-in starts the installed Quorlin with the player"
 (cd "$c/Program Files/Winamp" && timeout 60 wine "C:\\Program Files\\Winamp\\Winamp.exe" 2>>"$log" &)
+# A Quorlin of this prefix (another test run may have one of its own).
+quorlin_here() {
+  local pid
+  for pid in $(pgrep -f 'Program Files.Quorlin.Quorlin\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 started=no
 for _ in $(seq 150); do
-  if pgrep -f 'Program Files.Quorlin.Quorlin\.exe' >/dev/null; then started=yes; break; fi
+  if quorlin_here; then started=yes; break; fi
   sleep 0.1
 done
 check "Quorlin started from the installed path" test $started = yes
