@@ -387,7 +387,8 @@ TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
   icon.uID = 0;
   icon.uFlags = NIF_TIP;
   lstrcpyA(icon.szTip, "Quorlin");
-  EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &icon));
+  // Start-up adds the icon just after it has created the window.
+  EXPECT_TRUE(wt::WaitFor([&] { return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE; }, kWait));
   PostMessageA(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(quorlin.WaitExit(kWait));
   EXPECT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &icon));
