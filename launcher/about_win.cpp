@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+
 #include "constants.h"
 #include "main_func_win.h"
 #include "plugin_win.h"
@@ -17,7 +18,9 @@ void InitDialog(HWND dialog) {
   SetDlgItemTextA(dialog, IDC_ABOUT_TEXT, kAboutText);
   SetDlgItemTextA(dialog, IDC_CONTACT_MAIL, kContactMail);
   SetDlgItemTextA(dialog, IDC_HOME_PAGE, kHomePage);
-  SetDlgItemTextA(dialog, IDC_PROGRAM_PATH, ReadLauncherPath().c_str());
+  PathText path;
+  ReadLauncherPath(path);
+  SetDlgItemTextA(dialog, IDC_PROGRAM_PATH, path.text);
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - 175;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - 75;
   SetWindowPos(dialog, HWND_TOP, x, y, 351, 190, SWP_SHOWWINDOW);
@@ -38,8 +41,9 @@ void PaintIcon(HWND dialog) {
 
 void BrowseAndStore(HWND dialog) {
   // Stored whatever the browse window gave: a cancel stores the empty path, as the user sees.
-  const std::string path = BrowseForProgram(LauncherPlugin.hwndParent);
-  SetDlgItemTextA(dialog, IDC_PROGRAM_PATH, WriteLauncherPath(path) ? path.c_str() : kWriteFailed);
+  char path[MAX_PATH + 1];
+  BrowseForProgram(LauncherPlugin.hwndParent, path);
+  SetDlgItemTextA(dialog, IDC_PROGRAM_PATH, WriteLauncherPath(path) ? path : kWriteFailed);
 }
 }  // namespace
 
@@ -69,7 +73,8 @@ INT_PTR CALLBACK LauncherDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   }
 }
 
-std::string BrowseForProgram(HWND owner) {
+void BrowseForProgram(HWND owner, char (&path)[MAX_PATH + 1]) {
+  path[0] = '\0';
   char displayName[261] = "";
   BROWSEINFOA info = {};
   info.hwndOwner = owner;
@@ -77,11 +82,9 @@ std::string BrowseForProgram(HWND owner) {
   info.lpszTitle = kBrowseTitle;
   info.ulFlags = BIF_BROWSEINCLUDEFILES;
   LPITEMIDLIST item = SHBrowseForFolderA(&info);
-  if (!item) return std::string();
-  char path[261] = "";
+  if (!item) return;
   // An item without a file-system path (a virtual folder) leaves the buffer empty.
   if (!SHGetPathFromIDListA(item, path)) path[0] = '\0';
-  path[sizeof path - 1] = '\0';
+  path[MAX_PATH] = '\0';
   CoTaskMemFree(item);
-  return path;
 }

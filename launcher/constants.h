@@ -8,6 +8,8 @@ constexpr const char* kPathValue = "QLPath";
 // The longest value taken as a path: the longest path Windows knows, with its zero. Anything
 // larger is not a path the player could start, and is not read into memory.
 constexpr unsigned long kMaxPathValueBytes = 32768;
+// Room for such a path or an error text, and a zero after it.
+constexpr unsigned long kPathTextSize = kMaxPathValueBytes + 1;
 
 // Texts that stand in for the path when it cannot be read; callers recognise them by kErrorPrefix.
 constexpr const char* kErrorOpenKey = "Error open registry key.";

@@ -1,6 +1,6 @@
 #include "plugin_win.h"
 
-#include <string>
+#include <cstring>
 
 #include "about_win.h"
 #include "constants.h"
@@ -13,15 +13,16 @@ GeneralPurposePlugin LauncherPlugin = {kPluginVersion, kDescription, LauncherIni
 namespace {
 // An empty value is what a cancelled browse leaves behind; an error text stands in for a path
 // that could not be read.
-bool IsUsablePath(const std::string& path) {
-  return !path.empty() && path.compare(0, std::char_traits<char>::length(kErrorPrefix), kErrorPrefix) != 0;
+bool IsUsablePath(const char* path) {
+  return path[0] != '\0' && std::strncmp(path, kErrorPrefix, std::strlen(kErrorPrefix)) != 0;
 }
 }  // namespace
 
 int LauncherInit() {
-  const std::string path = ReadLauncherPath();
-  if (IsUsablePath(path)) {
-    LaunchController(path);
+  PathText path;
+  ReadLauncherPath(path);
+  if (IsUsablePath(path.text)) {
+    LaunchController(path.text);
   } else {
     // Not started in this run even when the dialog stores a path: from the next start on.
     MessageBoxA(nullptr, kNoPathText, kLauncherCaption, MB_ICONERROR);

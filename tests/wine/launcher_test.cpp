@@ -14,6 +14,13 @@
 
 namespace {
 
+// The stored path, or the error text that stands in for it.
+std::string StoredPath() {
+  PathText path;
+  ReadLauncherPath(path);
+  return path.text;
+}
+
 constexpr const char* kKey = "Software\\Quorlin Launcher";
 constexpr DWORD kWait = 10000;
 constexpr int kPathBox = 155;
@@ -103,7 +110,7 @@ TEST_F(LauncherRegistry, ReadGivesTheTextUpToItsFirstZeroOrAnErrorText) {
     if (c.key) {
       ASSERT_TRUE(StoreValue(c.type, c.bytes, c.value));
     }
-    EXPECT_EQ(c.expected, ReadLauncherPath());
+    EXPECT_EQ(c.expected, StoredPath());
   }
 }
 
@@ -113,7 +120,7 @@ TEST_F(LauncherRegistry, WriteStoresAnExpandStringWithItsZero) {
   Stored stored = ReadValue();
   EXPECT_EQ(static_cast<DWORD>(REG_EXPAND_SZ), stored.type);
   EXPECT_EQ("C:\\Program Files\\Quorlin\\Quorlin.exe\0"s, stored.bytes);
-  EXPECT_EQ("C:\\Program Files\\Quorlin\\Quorlin.exe", ReadLauncherPath());
+  EXPECT_EQ("C:\\Program Files\\Quorlin\\Quorlin.exe", StoredPath());
 
   ASSERT_TRUE(WriteLauncherPath("")) << "a cancelled browse stores the empty path";
   EXPECT_EQ("\0"s, ReadValue().bytes);
@@ -127,7 +134,7 @@ TEST_F(LauncherRegistry, AKeyThatMayOnlyBeReadIsReadButNotWritten) {
   ASSERT_EQ(ERROR_ACCESS_DENIED, RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_ALL_ACCESS, &key))
       << "the registry does not enforce the key's access list here";
 
-  EXPECT_EQ("C:\\Apps\\Quorlin.exe", ReadLauncherPath());
+  EXPECT_EQ("C:\\Apps\\Quorlin.exe", StoredPath());
   EXPECT_FALSE(WriteLauncherPath("C:\\Other\\Quorlin.exe"));
   EXPECT_EQ("C:\\Apps\\Quorlin.exe\0"s, ReadValue().bytes);
 }
