@@ -1,0 +1,21 @@
+// What the settings and About dialogs share: the visual-styles controls, placement on the
+// screen, reading a control's text, and the message for a dialog that cannot be made.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Registers the version 6 common controls the program's manifest asks for, so that dialogs
+// get them; where the system has only older ones the dialogs keep the classic look.
+void UseVisualStyles();
+
+// Moves `window` to the top of the z-order and shows it with its top-left corner `left` and
+// `up` pixels from the screen's centre (halves rounded toward zero) and the given size; all
+// four are 96-DPI pixels, scaled to the system's DPI.
+void PlaceFromScreenCentre(HWND window, int left, int up, int width, int height);
+
+// The whole text of a control; empty when there is none.
+std::string ControlText(HWND control);
+
+// A dialog that cannot be created: the [Other] text Error as both text and caption.
+void ShowDialogFailure();
