@@ -64,7 +64,7 @@ INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
       SetCyrillicText(dialog, IDC_ABOUT_TEXT, AboutText);
       SetDlgItemTextA(dialog, IDC_ABOUT_EMAIL, AboutEmail);
       SetDlgItemTextA(dialog, IDC_ABOUT_WEB, AboutHomePage);
-      PlaceFromScreenCentre(dialog, 175, 75, 351, 150);
+      CentreOnScreen(dialog);
       return TRUE;
     case WM_PAINT:
       // Drawn before the dialog's own painting, which follows.

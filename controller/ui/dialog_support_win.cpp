@@ -4,7 +4,6 @@
 
 #include "platform/desktop.h"
 #include "settings/settings.h"
-#include "ui/dpi_win.h"
 
 void UseVisualStyles() {
   INITCOMMONCONTROLSEX classes{};
@@ -14,10 +13,12 @@ void UseVisualStyles() {
   InitCommonControlsEx(&classes);
 }
 
-void PlaceFromScreenCentre(HWND window, int left, int up, int width, int height) {
-  int x = GetSystemMetrics(SM_CXSCREEN) / 2 - ScaleForDpi(left);
-  int y = GetSystemMetrics(SM_CYSCREEN) / 2 - ScaleForDpi(up);
-  SetWindowPos(window, HWND_TOP, x, y, ScaleForDpi(width), ScaleForDpi(height), SWP_SHOWWINDOW);
+void CentreOnScreen(HWND window) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  int x = GetSystemMetrics(SM_CXSCREEN) / 2 - (frame.right - frame.left) / 2;
+  int y = GetSystemMetrics(SM_CYSCREEN) / 2 - (frame.bottom - frame.top) / 2;
+  SetWindowPos(window, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 std::string ControlText(HWND control) {

@@ -9,10 +9,9 @@
 // get them; where the system has only older ones the dialogs keep the classic look.
 void UseVisualStyles();
 
-// Moves `window` to the top of the z-order and shows it with its top-left corner `left` and
-// `up` pixels from the screen's centre (halves rounded toward zero) and the given size; all
-// four are 96-DPI pixels, scaled to the system's DPI.
-void PlaceFromScreenCentre(HWND window, int left, int up, int width, int height);
+// Moves `window` to the top of the z-order and shows it centred on the screen (halves rounded
+// toward zero), at the size its template gives it in the font the system found for it.
+void CentreOnScreen(HWND window);
 
 // The whole text of a control; empty when there is none.
 std::string ControlText(HWND control);

@@ -52,7 +52,7 @@ void OnInitDialog(HWND dialog) {
   ApplySettingsTexts(dialog);
   ShowForm(dialog, FormFromSettings(*CurrentSettings()));
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
-  PlaceFromScreenCentre(dialog, 285, 148, 570, 296);
+  CentreOnScreen(dialog);
 }
 
 void OnClose(HWND dialog) {

@@ -88,13 +88,22 @@ RECT RectOf(HWND window) {
   return r;
 }
 
-// Where the dialogs place themselves: from the screen's centre, at 96 DPI.
-void ExpectPlaced(HWND window, int left, int up, int width, int height) {
-  RECT r = RectOf(window);
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) / 2 - left, r.left);
-  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) / 2 - up, r.top);
-  EXPECT_EQ(width, r.right - r.left);
-  EXPECT_EQ(height, r.bottom - r.top);
+// The dialogs stand centred on the screen, at the size their templates give them: the group
+// box that ends the template on the right and the one that ends it at the bottom end within
+// a few pixels of the client area's edges.
+void ExpectCentredAndFitted(HWND dialog, int rightmost, int lowest) {
+  RECT r = RectOf(dialog);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) / 2 - (r.right - r.left) / 2, r.left);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) / 2 - (r.bottom - r.top) / 2, r.top);
+  RECT client{};
+  GetClientRect(dialog, &client);
+  POINT corner{client.right, client.bottom};
+  ClientToScreen(dialog, &corner);
+  RECT right = RectOf(GetDlgItem(dialog, rightmost)), bottom = RectOf(GetDlgItem(dialog, lowest));
+  EXPECT_GE(corner.x - right.right, 0);
+  EXPECT_LE(corner.x - right.right, 4);
+  EXPECT_GE(corner.y - bottom.bottom, 0);
+  EXPECT_LE(corner.y - bottom.bottom, 4);
 }
 
 bool Closes(HWND window) {
@@ -169,7 +178,7 @@ TEST_F(DialogTest, SettingsShowTheFileInTheLanguageTextsAndClosingStoresEveryFie
   EXPECT_EQ("Warning  Message on Close", Text(dialog, IDC_WARNING_ON_CLOSE));
   EXPECT_NE(nullptr, FindWindowExA(dialog, nullptr, "Static", "Cycle :"));
   EXPECT_EQ(nullptr, FindWindowExA(dialog, nullptr, "Static", "Delay :"));
-  ExpectPlaced(dialog, 285, 148, 570, 296);
+  ExpectCentredAndFitted(dialog, IDC_GB_FONT, IDC_GB_REMOTE);
 
   // A second Settings command while it is open does nothing.
   Command(IDM_SETTINGS);
@@ -290,7 +299,7 @@ TEST_F(DialogTest, ARussianLanguageFileRenamesTheDialogWhichIsStillFoundWhenOpen
   ASSERT_NE(nullptr, dialog);
   EXPECT_EQ("\xCE\xF1\xED\xEE\xE2\xED\xFB\xE5 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8", Text(dialog, IDC_GB_MAIN));
   // The "Delay :" label takes the text FCycle.
-  EXPECT_NE(nullptr, FindWindowExA(dialog, nullptr, "Static", "\xC2\xF0\xE5\xEC\xFF \xEF\xEE\xEA\xE0\xE7\xE0 :"));
+  EXPECT_NE(nullptr, FindWindowExA(dialog, nullptr, "Static", "\xC2\xF0\xE5\xEC\xFF :"));
   EXPECT_EQ("\xCC\xE0\xEA\xF0\xEE\xF1\xFB", Entry(dialog, 19));
 
   Command(IDM_SETTINGS);
@@ -311,7 +320,7 @@ TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
             WideText(about, IDC_ABOUT_TEXT));
   EXPECT_EQ("mail@quorlin.example", Text(about, IDC_ABOUT_EMAIL));
   EXPECT_EQ("http://quorlin.example/", Text(about, IDC_ABOUT_WEB));
-  ExpectPlaced(about, 175, 75, 351, 150);
+  ExpectCentredAndFitted(about, IDC_ABOUT_GROUP, IDC_ABOUT_GROUP);
   DWORD start = 1, end = 0;
   ASSERT_TRUE(wt::WaitFor(
       [&] {
@@ -347,6 +356,23 @@ TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
   wt::WaitFor([] { return false; }, 300);
   EXPECT_TRUE(IsWindowVisible(about));
   EXPECT_TRUE(Closes(about));
+}
+
+TEST_F(DialogTest, ClosingTheProgramEndsItsOpenDialogsWithoutStoringThem) {
+  ASSERT_NE(nullptr, Start(kEnglishSettings));
+  Command(IDM_SETTINGS);
+  HWND settings = WaitForDialog(quorlin.Id(), "Quorlin Settings");
+  ASSERT_NE(nullptr, settings);
+  SetText(settings, IDC_FONT_NAME, "Typed but never stored");
+  // The settings dialog disables the main window, whose commands still arrive.
+  Command(IDM_ABOUT);
+  ASSERT_NE(nullptr, WaitForDialog(quorlin.Id(), "About Quorlin"));
+
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
+  EXPECT_EQ("Arial", IniValue("Font", "Name"));
 }
 
 TEST_F(DialogTest, HotKeyHelpListsEveryKeyWithItsLanguageTextOneBoxPerCommand) {

@@ -29,6 +29,24 @@ int ThreadsOf(DWORD process) {
   return count;
 }
 
+// Whether the screen at (x, y) shows the area (sx, sy, w, h) of the program's "Buttons" bitmap
+// (this test carries the program's resources).
+bool ScreenShowsButtons(int x, int y, int sx, int sy, int w, int h) {
+  HBITMAP buttons = LoadBitmapA(GetModuleHandleA(nullptr), "Buttons");
+  if (!buttons) return false;
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(memory, buttons);
+  HDC screen = GetDC(nullptr);
+  bool same = true;
+  for (int j = 0; j < h && same; ++j)
+    for (int i = 0; i < w && same; ++i) same = GetPixel(screen, x + i, y + j) == GetPixel(memory, sx + i, sy + j);
+  ReleaseDC(nullptr, screen);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(buttons);
+  return same;
+}
+
 void Send(INPUT in) { SendInput(1, &in, sizeof in); }
 
 INPUT Mouse(POINT at, DWORD flags, DWORD data = 0) {
@@ -165,12 +183,17 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
   EXPECT_TRUE(TickerScrolls(panel, "2. Quorlin Demo Band - Slow Tram [03:05]", "1. Quorlin Demo Band - Opening Theme [00:42]"))
       << TickerLine(panel);
-  // Pressed on "next", released over "stop": nothing.
+  // Pressed on "next", released over "stop": nothing. While held, "next" shows its pressed
+  // image (the bitmap's lower half) and the rest of the row its normal one.
+  EXPECT_TRUE(wt::PumpUntil([] { return ScreenShowsButtons(443, 291, 0, 0, 113, 18); }, kWait));
   Send(Mouse({443 + 100, 291 + 9}, MOUSEEVENTF_LEFTDOWN));
-  Pump(50);
+  EXPECT_TRUE(wt::PumpUntil(
+      [] { return ScreenShowsButtons(443 + 89, 291, 89, 18, 22, 18) && ScreenShowsButtons(443, 291, 0, 0, 89, 18); },
+      kWait));
   Send(Mouse({443 + 78, 291 + 9}, 0));
   Pump(50);
   Send(Mouse({443 + 78, 291 + 9}, MOUSEEVENTF_LEFTUP));
+  EXPECT_TRUE(wt::PumpUntil([] { return ScreenShowsButtons(443, 291, 0, 0, 113, 18); }, kWait));
   Pump(300);
   EXPECT_EQ(1u, JournalCount("WM_COMMAND 40048"));
   EXPECT_EQ(0u, JournalCount("WM_COMMAND 40047"));
