@@ -2,13 +2,13 @@
 // what it writes, what the player receives, what the screen shows.
 #include <gtest/gtest.h>
 #include <windows.h>
-
-#include "quorlin_wire.h"
+#include <shellapi.h>
 
 #include <set>
 #include <string>
 
 #include "core/hook_loader_win.h"
+#include "quorlin_wire.h"
 #include "support/input.h"
 #include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
@@ -218,3 +218,113 @@ TEST_F(QuorlinTest, RightClickOpensTheTrayMenuWithTheLanguageItemSizes) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the main window's routing
+
+// True when the main window still answers: its message loop runs.
+bool Answers(HWND main) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+TEST_F(QuorlinTest, MessagesFromOtherProcessesCannotHandItPointers) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  // The main-thread wake-up carries nothing: junk in its parameters is never looked at.
+  for (LPARAM junk : {LPARAM(0xDEADBEEF), LPARAM(1), LPARAM(-1)}) PostMessageA(main, WM_MAINTHREADCALL, 7, junk);
+  // Timers other than the hot-info timer are not the program's.
+  PostMessageA(main, WM_TIMER, 1234, 0);
+  ASSERT_TRUE(Answers(main));
+  EXPECT_TRUE(quorlin.Running());
+  EXPECT_FALSE(IsWindowVisible(main));
+  PostMessageA(main, WM_COMMAND, 220, 0);  // and it still does its work
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "19"; }, kWait));
+}
+
+TEST_F(QuorlinTest, CloseAsksFirstWhenSetAndNoKeepsItRunning) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=True\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  HWND question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
+  ASSERT_NE(nullptr, question);
+  EXPECT_EQ("Close programm ?", StaticText(question));
+  PostMessageA(question, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(question); }, kWait));
+  ASSERT_TRUE(Answers(main));
+  EXPECT_TRUE(quorlin.Running());
+
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
+  ASSERT_NE(nullptr, question);
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
+  DWORD code = 1;
+  EXPECT_TRUE(quorlin.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
+}
+
+TEST_F(QuorlinTest, CloseWithoutTheQuestionWhenItIsOff) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", "Warning !!!"));
+}
+
+// The NT family cannot hide a program from the task list: the flag only flips in memory and
+// reaches the file with the save at shutdown.
+TEST_F(QuorlinTest, HideProgramFlipsInMemoryAndIsWrittenAtShutdown) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nHideProgram=True\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 2, 0);
+  ASSERT_TRUE(Answers(main));  // the posted command has been handled
+  EXPECT_EQ("True", IniValue("Main", "HideProgram"));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", nullptr)) << "no message on the NT family";
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_EQ("False", IniValue("Main", "HideProgram"));
+}
+
+TEST_F(QuorlinTest, WithoutAPlayerALeftClickStartsItAndPlayStartsItThenPlays) {
+  ASSERT_TRUE(folder.CopyIn("testplayer.exe", "Winamp.exe"));
+  const std::string ini = "[Main]\r\nLang=\r\nWinAmpPath=" + folder.Path() + "\r\n";
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", ini));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  HWND player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
+  ASSERT_NE(nullptr, player) << "the click did not start the player";
+  ASSERT_TRUE(Answers(main));
+  EXPECT_NE(1, SendMessageA(player, WM_USER, 0, 104)) << "a click on no player only starts it";
+  SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_TRUE(wt::WaitFor([] { return FindWindowA("Winamp v1.x", nullptr) == nullptr; }, kWait));
+
+  PostMessageA(main, kExecAction, 0, 0);  // action 1, play
+  ASSERT_TRUE(Answers(main));  // the main window is not held while the player starts
+  player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
+  ASSERT_NE(nullptr, player);
+  EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait))
+      << "the new player was not told to play";
+  EXPECT_EQ(nullptr, FindWindowA("#32770", nullptr));
+  SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  // The shell finds an icon by its window and identifier, whoever asks.
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  icon.hWnd = main;
+  icon.uID = 0;
+  icon.uFlags = NIF_TIP;
+  lstrcpyA(icon.szTip, "Quorlin");
+  EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &icon));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &icon));
+}
