@@ -249,7 +249,7 @@ TEST_F(QuorlinTest, CloseAsksFirstWhenSetAndNoKeepsItRunning) {
   PostMessageA(main, WM_COMMAND, 6, 0);
   HWND question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
   ASSERT_NE(nullptr, question);
-  EXPECT_EQ("Close programm ?", StaticText(question));
+  EXPECT_EQ("Close programm ?", wt::MessageBoxText(question));
   PostMessageA(question, WM_COMMAND, IDNO, 0);
   ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(question); }, kWait));
   ASSERT_TRUE(Answers(main));
