@@ -316,6 +316,8 @@ TEST_F(QuorlinTest, WithoutAPlayerALeftClickStartsItAndPlayStartsItThenPlays) {
 TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
+  // The window exists a moment before its icon: once it answers, start-up has added the icon.
+  ASSERT_TRUE(Answers(main));
   // The shell finds an icon by its window and identifier, whoever asks.
   NOTIFYICONDATAA icon{};
   icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
