@@ -6,6 +6,9 @@
 #include "ui/dialog_support_win.h"
 #include "ui/open_windows_win.h"
 
+namespace {
+
+// Lines separated by CR LF; the last one is Russian, in code page 1251.
 const char AboutText[] =
     "Quorlin version 3.2\r\n"
     "Written by the Quorlin developers\r\n"
@@ -15,8 +18,6 @@ const char AboutText[] =
     "\xEF\xF0\xE5\xE4\xEB\xEE\xE6\xE5\xED\xE8\xFF : ";
 const char AboutEmail[] = "mail@quorlin.example";
 const char AboutHomePage[] = "http://quorlin.example/";
-
-namespace {
 
 constexpr UINT kCyrillicCodePage = 1251;
 

@@ -4,11 +4,6 @@
 #pragma once
 #include <windows.h>
 
-// The about text's lines, separated by CR LF; the last one is Russian, in code page 1251.
-extern const char AboutText[];
-extern const char AboutEmail[];
-extern const char AboutHomePage[];
-
 // Runs the dialog modally, owned by `owner`, unless it is open already.
 void OpenAboutDialog(HWND owner);
 
