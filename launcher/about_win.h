@@ -1,0 +1,13 @@
+// The launcher's dialog "ABOUTDLG": the about text, the stored path and the "..." button that
+// picks and stores a new one.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Opens the dialog modally, owned by the player's window; does nothing while any top-level
+// window carries the dialog's title.
+void ShowLauncherDialog();
+INT_PTR CALLBACK LauncherDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The shell's browse window, files included; the chosen item's path, or empty text.
+std::string BrowseForProgram(HWND owner);
