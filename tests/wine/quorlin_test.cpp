@@ -13,13 +13,14 @@
 #include "core/hook_loader_win.h"
 #include "quorlin_wire.h"
 #include "support/input.h"
+#include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
 
 namespace {
 
 constexpr UINT kTrayIcon = WM_TRAYICON;
 constexpr UINT kExecAction = WM_EXECACTION;
-constexpr DWORD kWait = 10000;
+constexpr DWORD kWait = wt::kProgramWait;
 
 // The names of the hook library files in the temporary folder.
 std::set<std::string> HookFiles() {
@@ -33,71 +34,9 @@ std::set<std::string> HookFiles() {
   return names;
 }
 
-BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
-  char className[32] = {}, text[256] = {};
-  GetClassNameA(child, className, sizeof className);
-  if (lstrcmpiA(className, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
-    *reinterpret_cast<std::string*>(result) = text;
-  return TRUE;
-}
-
-// The text of a message box: its one static control that holds text (the icon's has none).
-std::string StaticText(HWND box) {
-  std::string found;
-  EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-class QuorlinTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
-    ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
-  }
-
-  void TearDown() override {
-    if (HWND main = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) {
-      SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      quorlin.WaitExit(kWait);
-    }
-    if (HWND player = FindWindowA("Winamp v1.x", nullptr)) {
-      SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      this->player.WaitExit(kWait);
-    }
-  }
-
-  HWND StartQuorlin() {
-    if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return nullptr;
-    // Tests post their commands: a posted message waits in the queue for the message loop,
-    // which runs once start-up has finished. (Wine's WaitForInputIdle can return earlier, and
-    // a sent message may be handled while start-up itself waits on the shell.)
-    return wt::WaitForWindow("Quorlin", "Quorlin", kWait);
-  }
-
-  // The substitute player, journaling every message it receives.
-  HWND StartPlayer() {
-    if (!folder.CopyIn("testplayer.exe", "Winamp.exe")) return nullptr;
-    if (!player.Start(folder.Path() + "Winamp.exe", "/journal:" + folder.Path() + "journal.txt", folder.Path()))
-      return nullptr;
-    return wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
-  }
-
-  bool PlayerReceived(const std::string& entry) {
-    return wt::WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kWait);
-  }
-
-  std::string IniValue(const char* section, const char* key) {
-    char value[256] = {};
-    GetPrivateProfileStringA(section, key, "<missing>", value, sizeof value, (folder.Path() + "Quorlin.ini").c_str());
-    return value;
-  }
-
-  wt::TempFolder folder;
-  wt::Process quorlin;
-  wt::Process player;
-};
+class QuorlinTest : public wt::QuorlinFixture {};
 
 TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   HWND main = StartQuorlin();
@@ -122,7 +61,7 @@ TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage
                             {"TMP=" + folder.Path() + "missing\\", "TEMP=" + folder.Path() + "missing\\"}));
   HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
   ASSERT_NE(nullptr, box) << "no error box";
-  EXPECT_EQ("Cannot load library", StaticText(box));
+  EXPECT_EQ("Cannot load library", wt::MessageBoxText(box));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   DWORD code = 1;
   ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
@@ -313,7 +252,7 @@ TEST_F(QuorlinTest, CloseAsksFirstWhenSetAndNoKeepsItRunning) {
   PostMessageA(main, WM_COMMAND, 6, 0);
   HWND question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
   ASSERT_NE(nullptr, question);
-  EXPECT_EQ("Close programm ?", StaticText(question));
+  EXPECT_EQ("Close programm ?", wt::MessageBoxText(question));
   PostMessageA(question, WM_COMMAND, IDNO, 0);
   ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(question); }, kWait));
   ASSERT_TRUE(Answers(main));
