@@ -1,118 +1,97 @@
 #!/usr/bin/env bash
-# The web remote's benchmarks: the real Quorlin.exe beside the substitute player under Wine,
-# driven by wrk and curl on the loopback, against a trivial server of the same design measured
-# in the same run. Prints every figure beside its target. Takes about three minutes.
-# Usage: bench/run.sh   (BENCH_SECONDS sets the length of each wrk run, 10 by default)
+# Runs every benchmark under Wine and prints each figure beside its target. Never part of the
+# test command. BENCH_MINUTES sets the length of the memory run (default 10).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
 "$root/scripts/build.sh" win32 >/dev/null
-seconds=${BENCH_SECONDS:-10}
-
-work="$root/build/bench-remote"
-rm -rf "$work"
-mkdir -p "$work"
-cp "$root/out/win32/Quorlin.exe" "$work/"
-cp "$root/out/win32/testplayer.exe" "$work/Winamp.exe"
-free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-port=$(free_port)
-trivial_port=$(free_port)
-winfolder="Z:$(echo "$work" | tr / '\\')\\"
-python3 "$root/scripts/remote-ini.py" "$work/Quorlin.ini" "$port" bench bench1 \
-  "Main/WinAmpPath=$winfolder" "Main/WarningOnClose=False" "Hot Info/ShowInfoOnPlay=False" \
-  "Hot Info/ShowPrevNextTrackInfo=False" "Hot Info/ShowWinampStatus=False"
-
-playlist() {  # playlist N: an m3u of N entries
-  python3 - "$1" >"$work/list.m3u" <<'PY'
-import sys
-n = int(sys.argv[1])
-out = ["#EXTM3U"]
-for i in range(1, n + 1):
-    out += ["#EXTINF:%d,Benchmark Band - Track number %d" % (120 + i % 300, i), "C:\\Music\\track%05d.mp3" % i]
-sys.stdout.write("\r\n".join(out) + "\r\n")
-PY
-}
+bin="$root/build/win32/bench"
+out="$root/out/win32"
+minutes=${BENCH_MINUTES:-10}
 
 source "$root/scripts/wine-session.sh"
-pids=()
+run="$root/build/bench-run"
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "${wrk_pid:-}" ]; then kill "$wrk_pid" 2>/dev/null || true; fi
   wine_session_stop
 }
 trap cleanup EXIT
 wine_session_start xvfb
-cd "$work"
+w() { timeout "${BENCH_TIMEOUT:-120}" wine "$@" 2>>"$WINEPREFIX/wine-stderr.log"; }
 
-player_pid=
-start_player() {
-  [ -n "$player_pid" ] && { curl -s -o /dev/null "http://127.0.0.1:$port/?c=6"; wait "$player_pid" 2>/dev/null || true; }
-  playlist "$1"
-  timeout 900 wine "$work/Winamp.exe" "/playlist:${winfolder}list.m3u" 2>>"$WINEPREFIX/wine-stderr.log" &
-  player_pid=$!
-  pids+=("$player_pid")
-  sleep 2
+echo "== footprint"
+size_line() {  # name, file, limit in bytes
+  if [ -f "$2" ]; then
+    local size; size=$(stat -c %s "$2")
+    printf "footprint: %-12s %8d bytes (target <= %d) -> %s\n" "$1" "$size" "$3" \
+      "$([ "$size" -le "$3" ] && echo "target met" || echo "target NOT met")"
+  else
+    printf "footprint: %-12s not built\n" "$1"
+  fi
 }
-wait_port() { for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$1/" && return 0; sleep 0.1; done; return 1; }
+size_line Quorlin.exe "$out/Quorlin.exe" 614400
+size_line QLHook.dll "$out/QLHook.dll" 14848
+size_line gen_qll.dll "$out/gen_qll.dll" 102400
 
-timeout 900 wine "$root/build/win32/bench/trivial_server.exe" "$trivial_port" 2>>"$WINEPREFIX/wine-stderr.log" &
-pids+=($!)
-timeout 900 wine "$work/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
-pids+=($!)
-wait_port "$trivial_port"
-wait_port "$port"
-start_player 1000
-curl -s -o /dev/null -d "QLUName=bench&QLPPass=bench1" "http://127.0.0.1:$port/check"
+echo "== hook cost"
+w "$bin/bench_hook_cost.exe"
 
-rps() { awk '/Requests\/sec/ {print $2}'; }
-errors() { awk '/^errors/ {print $2}'; }
-# wrk with a new connection per request, as the pages make browsers do; remote.lua counts errors.
-run_wrk() { wrk -t1 --timeout 10s -H "Connection: close" -s "$root/bench/remote.lua" "$@" 2>&1; }
+echo "== action latency"
+rm -rf "$run" && mkdir -p "$run/Lang"
+cp "$out/Quorlin.exe" "$run/" && cp "$root/Lang/"*.lng "$run/Lang/"
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+# English, no close question; the watcher and the playlist auto-save (every minute) on; the
+# web remote on a free port for the load below.
+cat > "$run/Quorlin.ini" <<INI
+[Main]
+WinAmpPath=$(winepath -w "$run")\\
+Lang=
+WarningOnClose=False
+AutoSavePls=True
+[Hot Info]
+ShowWinampStatus=True
+ShowInfoOnPlay=True
+[RemoteControl]
+Enabled=True
+ListenPort=$port
+[Timer]
+AutoSavePlsTime=1
+INI
+(cd "$run" && wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &)
+(wine "$bin/bench_relay.exe" 2>>"$WINEPREFIX/wine-stderr.log" &)
+sleep 3
+w "$bin/bench_latency.exe" "${BENCH_ACTIONS:-1000}"
 
-echo "== Throughput, a new connection per request (${seconds} s each, 4 connections)"
-base=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$trivial_port/?c=4")
-ours=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=4")
-bare=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=0")
-base_rps=$(echo "$base" | rps)
-ours_rps=$(echo "$ours" | rps)
-bare_rps=$(echo "$bare" | rps)
-echo "trivial server:       $base_rps req/s (errors $(echo "$base" | errors))"
-echo "Quorlin /?c=4:        $ours_rps req/s (errors $(echo "$ours" | errors))"
-echo "Quorlin /?c=0:        $bare_rps req/s (errors $(echo "$bare" | errors); the same routing and redirect, no player command)"
-echo "ratio /?c=4: $(python3 -c "print(round($ours_rps / $base_rps, 2))")   (target >= 0.8)"
-echo "ratio /?c=0: $(python3 -c "print(round($bare_rps / $base_rps, 2))")   (the server's own share)"
-echo "one player round trip from another process: $(timeout 60 wine "$root/build/win32/bench/player_rtt.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')"
+echo "== memory ($minutes minutes of watcher, auto-save and web load)"
+# Wine leaves GetProcessMemoryInfo's private bytes and the handle count at 0, so the figures
+# come from Linux: the private (anonymous and dirty) memory of the process that runs the
+# program, and its open descriptors. A Win32 program doing nothing (the relay) is the baseline:
+# Wine's own share of every process.
+pid_of() { pgrep -f "$1" | head -1; }
+private_kb() { awk '/^Private_(Clean|Dirty):/ {sum += $2} END {print sum + 0}' "/proc/$1/smaps_rollup"; }
+descriptors() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
+quorlin_pid=$(pid_of "bench-run/Quorlin.exe")
+relay_pid=$(pid_of "bench_relay.exe")
+q_private=$(private_kb "$quorlin_pid"); q_fds=$(descriptors "$quorlin_pid")
+r_private=$(private_kb "$relay_pid")
+if command -v wrk >/dev/null; then
+  wrk -t1 -c4 -d"$((minutes * 60 + 1))s" "http://127.0.0.1:$port/" >/dev/null 2>&1 &
+  wrk_pid=$!
+fi
+# The player plays meanwhile, so the watcher and auto-save have work.
+cp "$out/testplayer.exe" "$run/Winamp.exe"
+(cd "$run" && wine Winamp.exe 2>>"$WINEPREFIX/wine-stderr.log" &)
+sleep "$((minutes * 60))"
+q2_private=$(private_kb "$quorlin_pid"); q2_fds=$(descriptors "$quorlin_pid")
+echo "memory: Quorlin.exe private $q_private KB after start, $q2_private KB after $minutes min;" \
+  "descriptors $q_fds -> $q2_fds"
+echo "memory: the relay, a Win32 program doing nothing: $r_private KB private (Wine's own share)"
+beyond=$((q2_private - r_private))
+echo "memory: Quorlin.exe beyond the relay: $beyond KB (target <= 5120 KB and flat) -> $( \
+  [ "$beyond" -le 5120 ] && [ "$q2_private" -le $((q_private + 256)) ] && echo "target met" || echo "target NOT met")"
 
-echo "== /Navigation latency (one connection at a time, ${seconds} s)"
-nav=$(run_wrk -c1 -d"${seconds}s" --latency "http://127.0.0.1:$port/Navigation")
-echo "$nav" | awk '/^ +50%|^ +90%|^ +99%/ {printf "p%s %s  ", $1, $2} END {print ""}' | sed 's/%//g'
-echo "p99 target < 5 ms; errors $(echo "$nav" | errors)"
-
-echo "== /Info: the page's own work beyond its 100 ms wait (median of 15)"
-info_ms() {
-  for _ in $(seq 15); do curl -s -o /dev/null -w '%{time_total}\n' "http://127.0.0.1:$port/Info"; done |
-    sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] * 1000 - 100}'
-}
-declare -A own
-for n in 0 1000 10000; do
-  start_player "$n"
-  own[$n]=$(info_ms)
-  echo "$n entries: ${own[$n]} ms"
-done
-python3 - "${own[0]}" "${own[1000]}" "${own[10000]}" <<'PY'
-import sys
-zero, k1, k10 = map(float, sys.argv[1:])
-per1, per10 = (k1 - zero) / 1000 * 1000, (k10 - zero) / 10000 * 1000
-print("per entry: %.2f us at 1,000, %.2f us at 10,000 (linear when these agree); 10,000 entries: %.1f ms (target < 50 ms)" % (per1, per10, k10))
-PY
-
-echo "== 60 s mixed run (/?c=4, /Navigation, /Info of 1,000 entries; 2 connections)"
-start_player 1000
-sleep 2
-before=$(timeout 60 wine "$root/build/win32/bench/procstat.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')
-mix=$(run_wrk -c2 -d60s "http://127.0.0.1:$port/" -- "/?c=4" /Navigation /Info)
-sleep 3  # the sweep closes what is left
-after=$(timeout 60 wine "$root/build/win32/bench/procstat.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')
-echo "$mix" | grep '^responses'
-echo "errors: $(echo "$mix" | errors) (target 0)"
-echo "before: $before"
-echo "after:  $after"
+echo "== web remote"
+# Its own session: this one's programs are stopped first.
+cleanup
+trap - EXIT
+"$root/bench/remote.sh"

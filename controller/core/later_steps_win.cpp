@@ -4,9 +4,5 @@ void StartWorkers() {}
 void StopWorkers() {}
 void CreateStartMenuShortcuts() {}
 
-void ShowHotKeyHelp() {}
-void OpenAboutDialog() {}
-void OpenSettingsDialog() {}
 void ToggleClockTimer() {}
 void ToggleCountdownTimer() {}
-void EndOpenDialogs() {}

@@ -1,6 +1,6 @@
 // Steps of start-up, shutdown and the tray menu whose features are still being built: the web
-// server, the timers and background workers, the Start-menu shortcuts and the dialogs. Each is
-// called where the program needs it and does nothing until its feature lands.
+// server, the timers and background workers and the Start-menu shortcuts. Each is called where
+// the program needs it and does nothing until its feature lands.
 #pragma once
 #include <windows.h>
 
@@ -10,9 +10,5 @@ void StartWorkers();
 void StopWorkers();
 void CreateStartMenuShortcuts();
 
-void ShowHotKeyHelp();        // command 4
-void OpenAboutDialog();       // command 5
-void OpenSettingsDialog();    // command 101
 void ToggleClockTimer();      // command 103, "Action in time"
 void ToggleCountdownTimer();  // command 104, "Action after time"
-void EndOpenDialogs();        // shutdown

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The web remote's benchmarks: the real Quorlin.exe beside the substitute player under Wine,
+# driven by wrk and curl on the loopback, against a trivial server of the same design measured
+# in the same run. Prints every figure beside its target. Takes about four minutes; bench/run.sh
+# runs it after the other benchmarks.
+# Usage: bench/remote.sh   (BENCH_SECONDS sets the length of each wrk run, 10 by default)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" >/dev/null
+"$root/scripts/build.sh" win32 >/dev/null
+seconds=${BENCH_SECONDS:-10}
+
+work="$root/build/bench-remote"
+rm -rf "$work"
+mkdir -p "$work"
+cp "$root/out/win32/Quorlin.exe" "$work/"
+cp "$root/out/win32/testplayer.exe" "$work/Winamp.exe"
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+port=$(free_port)
+trivial_port=$(free_port)
+winfolder="Z:$(echo "$work" | tr / '\\')\\"
+python3 "$root/scripts/remote-ini.py" "$work/Quorlin.ini" "$port" bench bench1 \
+  "Main/WinAmpPath=$winfolder" "Main/WarningOnClose=False" "Hot Info/ShowInfoOnPlay=False" \
+  "Hot Info/ShowPrevNextTrackInfo=False" "Hot Info/ShowWinampStatus=False"
+
+playlist() {  # playlist N: an m3u of N entries
+  python3 - "$1" >"$work/list.m3u" <<'PY'
+import sys
+n = int(sys.argv[1])
+out = ["#EXTM3U"]
+for i in range(1, n + 1):
+    out += ["#EXTINF:%d,Benchmark Band - Track number %d" % (120 + i % 300, i), "C:\\Music\\track%05d.mp3" % i]
+sys.stdout.write("\r\n".join(out) + "\r\n")
+PY
+}
+
+source "$root/scripts/wine-session.sh"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wine_session_stop
+}
+trap cleanup EXIT
+wine_session_start xvfb
+cd "$work"
+
+player_pid=
+start_player() {
+  [ -n "$player_pid" ] && { curl -s -o /dev/null "http://127.0.0.1:$port/?c=6"; wait "$player_pid" 2>/dev/null || true; }
+  playlist "$1"
+  timeout 900 wine "$work/Winamp.exe" "/playlist:${winfolder}list.m3u" 2>>"$WINEPREFIX/wine-stderr.log" &
+  player_pid=$!
+  pids+=("$player_pid")
+  sleep 2
+}
+wait_port() { for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$1/" && return 0; sleep 0.1; done; return 1; }
+
+timeout 900 wine "$root/build/win32/bench/trivial_server.exe" "$trivial_port" 2>>"$WINEPREFIX/wine-stderr.log" &
+pids+=($!)
+timeout 900 wine "$work/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+pids+=($!)
+wait_port "$trivial_port"
+wait_port "$port"
+start_player 1000
+curl -s -o /dev/null -d "QLUName=bench&QLPPass=bench1" "http://127.0.0.1:$port/check"
+
+rps() { awk '/Requests\/sec/ {print $2}'; }
+errors() { awk '/^errors/ {print $2}'; }
+# wrk with a new connection per request, as the pages make browsers do; remote.lua counts errors.
+run_wrk() { wrk -t1 --timeout 10s -H "Connection: close" -s "$root/bench/remote.lua" "$@" 2>&1; }
+
+echo "== Throughput, a new connection per request (${seconds} s each, 4 connections)"
+base=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$trivial_port/?c=4")
+ours=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=4")
+bare=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=0")
+base_rps=$(echo "$base" | rps)
+ours_rps=$(echo "$ours" | rps)
+bare_rps=$(echo "$bare" | rps)
+echo "trivial server:       $base_rps req/s (errors $(echo "$base" | errors))"
+echo "Quorlin /?c=4:        $ours_rps req/s (errors $(echo "$ours" | errors))"
+echo "Quorlin /?c=0:        $bare_rps req/s (errors $(echo "$bare" | errors); the same routing and redirect, no player command)"
+echo "ratio /?c=4: $(python3 -c "print(round($ours_rps / $base_rps, 2))")   (target >= 0.8)"
+echo "ratio /?c=0: $(python3 -c "print(round($bare_rps / $base_rps, 2))")   (the server's own share)"
+echo "one player round trip from another process: $(timeout 60 wine "$root/build/win32/bench/player_rtt.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')"
+
+echo "== /Navigation latency (one connection at a time, ${seconds} s)"
+nav=$(run_wrk -c1 -d"${seconds}s" --latency "http://127.0.0.1:$port/Navigation")
+echo "$nav" | awk '/^ +50%|^ +90%|^ +99%/ {printf "p%s %s  ", $1, $2} END {print ""}' | sed 's/%//g'
+echo "p99 target < 5 ms; errors $(echo "$nav" | errors)"
+
+echo "== /Info: the page's own work beyond its 100 ms wait (median of 15)"
+info_ms() {
+  for _ in $(seq 15); do curl -s -o /dev/null -w '%{time_total}\n' "http://127.0.0.1:$port/Info"; done |
+    sort -n | awk '{a[NR] = $1} END {printf "%.1f", a[int((NR + 1) / 2)] * 1000 - 100}'
+}
+declare -A own
+for n in 0 1000 10000; do
+  start_player "$n"
+  own[$n]=$(info_ms)
+  echo "$n entries: ${own[$n]} ms"
+done
+python3 - "${own[0]}" "${own[1000]}" "${own[10000]}" <<'PY'
+import sys
+zero, k1, k10 = map(float, sys.argv[1:])
+per1, per10 = (k1 - zero) / 1000 * 1000, (k10 - zero) / 10000 * 1000
+print("per entry: %.2f us at 1,000, %.2f us at 10,000 (linear when these agree); 10,000 entries: %.1f ms (target < 50 ms)" % (per1, per10, k10))
+PY
+
+echo "== 60 s mixed run (/?c=4, /Navigation, /Info of 1,000 entries; 2 connections)"
+start_player 1000
+sleep 2
+before=$(timeout 60 wine "$root/build/win32/bench/procstat.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')
+mix=$(run_wrk -c2 -d60s "http://127.0.0.1:$port/" -- "/?c=4" /Navigation /Info)
+sleep 3  # the sweep closes what is left
+after=$(timeout 60 wine "$root/build/win32/bench/procstat.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')
+echo "$mix" | grep '^responses'
+echo "errors: $(echo "$mix" | errors) (target 0)"
+echo "before: $before"
+echo "after:  $after"
