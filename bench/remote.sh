@@ -18,6 +18,7 @@ cp "$root/out/win32/testplayer.exe" "$work/Winamp.exe"
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 port=$(free_port)
 trivial_port=$(free_port)
+relay_port=$(free_port)
 winfolder="Z:$(echo "$work" | tr / '\\')\\"
 python3 "$root/scripts/remote-ini.py" "$work/Quorlin.ini" "$port" bench bench1 \
   "Main/WinAmpPath=$winfolder" "Main/WarningOnClose=False" "Hot Info/ShowInfoOnPlay=False" \
@@ -57,9 +58,12 @@ wait_port() { for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$1/
 
 timeout 900 wine "$root/build/win32/bench/trivial_server.exe" "$trivial_port" 2>>"$WINEPREFIX/wine-stderr.log" &
 pids+=($!)
+timeout 900 wine "$root/build/win32/bench/trivial_server.exe" "$relay_port" stop 2>>"$WINEPREFIX/wine-stderr.log" &
+pids+=($!)
 timeout 900 wine "$work/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 pids+=($!)
 wait_port "$trivial_port"
+wait_port "$relay_port"
 wait_port "$port"
 start_player 1000
 curl -s -o /dev/null -d "QLUName=bench&QLPPass=bench1" "http://127.0.0.1:$port/check"
@@ -69,18 +73,33 @@ errors() { awk '/^errors/ {print $2}'; }
 # wrk with a new connection per request, as the pages make browsers do; remote.lua counts errors.
 run_wrk() { wrk -t1 --timeout 10s -H "Connection: close" -s "$root/bench/remote.lua" "$@" 2>&1; }
 
-echo "== Throughput, a new connection per request (${seconds} s each, 4 connections)"
-base=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$trivial_port/?c=4")
-ours=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=4")
-bare=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$port/?c=0")
-base_rps=$(echo "$base" | rps)
-ours_rps=$(echo "$ours" | rps)
-bare_rps=$(echo "$bare" | rps)
-echo "trivial server:       $base_rps req/s (errors $(echo "$base" | errors))"
-echo "Quorlin /?c=4:        $ours_rps req/s (errors $(echo "$ours" | errors))"
-echo "Quorlin /?c=0:        $bare_rps req/s (errors $(echo "$bare" | errors); the same routing and redirect, no player command)"
-echo "ratio /?c=4: $(python3 -c "print(round($ours_rps / $base_rps, 2))")   (target >= 0.8)"
-echo "ratio /?c=0: $(python3 -c "print(round($bare_rps / $base_rps, 2))")   (the server's own share)"
+echo "== Throughput, a new connection per request (4 connections; 3 rounds of ${seconds} s each, interleaved)"
+# The machine is shared: the servers take turns within each round, and the ratios are the
+# medians of the rounds' ratios, so that a change of load falls on all of them alike.
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+declare -A rates
+all_errors=0
+for round in 1 2 3; do
+  for target in "trivial $trivial_port /?c=4" "c4 $port /?c=4" "c0 $port /?c=0" "stop $relay_port /?c=4"; do
+    set -- $target
+    result=$(run_wrk -c4 -d"${seconds}s" "http://127.0.0.1:$2$3")
+    rates[$1]+="$(echo "$result" | rps) "
+    all_errors=$((all_errors + $(echo "$result" | errors)))
+  done
+done
+for name in trivial c4 c0 stop; do echo "${rates[$name]}" | tr ' ' '\n' | grep . | median > "$work/$name.median"; done
+ratio() {  # ratio A B: the median over the rounds of A / B
+  paste <(echo "${rates[$1]}" | tr ' ' '\n' | grep .) <(echo "${rates[$2]}" | tr ' ' '\n' | grep .) |
+    awk '{printf "%.3f\n", $1 / $2}' | median
+}
+echo "trivial server (fixed page):   $(cat "$work/trivial.median") req/s   rounds: ${rates[trivial]}"
+echo "Quorlin /?c=4:                 $(cat "$work/c4.median") req/s   rounds: ${rates[c4]}"
+echo "Quorlin /?c=0 (no command):    $(cat "$work/c0.median") req/s   rounds: ${rates[c0]}"
+echo "trivial + the stop command:    $(cat "$work/stop.median") req/s   rounds: ${rates[stop]}"
+echo "errors in all runs: $all_errors"
+echo "ratio /?c=4 / trivial: $(ratio c4 trivial)   (target >= 0.8)"
+echo "ratio /?c=0 / trivial: $(ratio c0 trivial)   (the server's own share)"
+echo "ratio /?c=4 / trivial + stop: $(ratio c4 stop)   (against what any design must do for the command)"
 echo "one player round trip from another process: $(timeout 60 wine "$root/build/win32/bench/player_rtt.exe" 2>>"$WINEPREFIX/wine-stderr.log" | tr -d '\r')"
 
 echo "== /Navigation latency (one connection at a time, ${seconds} s)"
