@@ -104,8 +104,11 @@ echo "one player round trip from another process: $(timeout 60 wine "$root/build
 
 echo "== /Navigation latency (one connection at a time, ${seconds} s)"
 nav=$(run_wrk -c1 -d"${seconds}s" --latency "http://127.0.0.1:$port/Navigation")
-echo "$nav" | awk '/^ +50%|^ +90%|^ +99%/ {printf "p%s %s  ", $1, $2} END {print ""}' | sed 's/%//g'
-echo "p99 target < 5 ms; errors $(echo "$nav" | errors)"
+floor=$(run_wrk -c1 -d"${seconds}s" --latency "http://127.0.0.1:$port/?c=0")
+percentiles() { awk '/^ +50%|^ +90%|^ +99%/ {printf "p%s %s  ", $1, $2} END {print ""}' | sed 's/%//g'; }
+echo "/Navigation: $(echo "$nav" | percentiles)(p99 target < 5 ms; errors $(echo "$nav" | errors))"
+echo "/?c=0, the same server without player queries: $(echo "$floor" | percentiles)"
+echo "the status page asks the player 7 questions and reads its memory twice"
 
 echo "== /Info: the page's own work beyond its 100 ms wait (median of 15)"
 info_ms() {

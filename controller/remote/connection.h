@@ -2,12 +2,13 @@
 // The Windows server implements it over a socket; tests record what is sent.
 #pragma once
 #include <string>
+#include <string_view>
 
 class Connection {
  public:
   virtual ~Connection() = default;
   // Queues the text for the client; the response goes out whole, in order, before the close.
-  virtual bool SendText(const std::string& text) = 0;
+  virtual bool SendText(std::string_view text) = 0;
   // Ends the response: the connection closes once everything queued has been sent.
   virtual void Close() = 0;
   // Dotted IPv4 address by which the client reached this machine; empty when unknown.

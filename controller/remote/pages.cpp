@@ -1,5 +1,8 @@
 #include "remote/pages.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "actions/actions.h"
 #include "player/player_link.h"
 #include "remote/m3u.h"
@@ -9,16 +12,26 @@ namespace {
 constexpr char kCharsetMeta[] = "<meta http-equiv=\"content-type\" content=\"text/html; charset=windows-1251\"/>";
 constexpr char kHomePage[] = "http://quorlin.example.org/";
 
+// One piece made of several parts; a single function keeps the many pieces of the pages small.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) size += part.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 void SendFooter(Connection& s) {
   s.SendText("<div align=\"center\"><font color=\"#008000\" size=\"1\" face=\"Comic Sans MS\">");
-  s.SendText(std::string("<b>Generate by <a href=\"") + kHomePage + "\" target=\"_blank\">Quorlin 3.2</a></b><br>");
+  s.SendText(Join({"<b>Generate by <a href=\"", kHomePage, "\" target=\"_blank\">Quorlin 3.2</a></b><br>"}));
   s.SendText("<b>Written by the Quorlin developers</b>");
   s.SendText("</font></div>");
 }
 
-std::string OnOff(const char* label, int32_t value) {
+std::string OnOff(std::string_view label, int32_t value) {
   bool on = (value & 0xFF) != 0;
-  return std::string(label) + (on ? " : <font color=#00FF00>On</font><br>" : " : <font color=#FF0000>Off</font><br>");
+  return Join({label, on ? " : <font color=#00FF00>On</font><br>" : " : <font color=#FF0000>Off</font><br>"});
 }
 
 // Each answer costs a round trip to the player's process, so each is asked once: the status
@@ -36,19 +49,19 @@ void SendStatusLines(Connection& s, PlayerView& player) {
     s.SendText("Status : <font color=#FFFF00>Paused</font><br>");
   else
     s.SendText("Status : <font color=#FF0000>Stopped</font><br>");
-  s.SendText("Winamp Version : <font color=#00FF00>" + player.VersionText() + "</font><br>");
+  s.SendText(Join({"Winamp Version : <font color=#00FF00>", player.VersionText(), "</font><br>"}));
   const int32_t length = player.ListLength();
-  s.SendText("PlayList Count : <font color=#00FF00>" + std::to_string(length) + "</font><br>");
+  s.SendText(Join({"PlayList Count : <font color=#00FF00>", std::to_string(length), "</font><br>"}));
   s.SendText(OnOff("Repeat", player.IsRepeatOn()));
   s.SendText(OnOff("Shuffle", player.IsShuffleOn()));
   int volume = player.VolumePercent() & 0xFF;
   const char* colour = volume < 35 ? "#FF0000" : volume < 65 ? "#FFFF00" : "#00FF00";
   if (volume <= 100)
-    s.SendText(std::string("Volume : <font color=") + colour + ">" + std::to_string(volume) + " %</font><br>");
+    s.SendText(Join({"Volume : <font color=", colour, ">", std::to_string(volume), " %</font><br>"}));
   const int32_t position = player.ListPos();
   const std::string title = length > 0 ? player.TitleAt(position) : std::string();
-  s.SendText("Now played : <font color=#00FF00>" + std::to_string(static_cast<int64_t>(position) + 1) + ". " +
-             HtmlEscape(title) + "</font><br>");
+  s.SendText(Join({"Now played : <font color=#00FF00>", std::to_string(static_cast<int64_t>(position) + 1), ". ",
+                   HtmlEscape(title), "</font><br>"}));
 }
 
 }  // namespace
@@ -70,7 +83,7 @@ std::string HtmlEscape(const std::string& text) {
 }
 
 void SendFramesetPage(Connection& s, const std::string& hostName) {
-  s.SendText("<html><head><title>Quorlin > Connected to : " + HtmlEscape(hostName) + "</title></head>");
+  s.SendText(Join({"<html><head><title>Quorlin > Connected to : ", HtmlEscape(hostName), "</title></head>"}));
   s.SendText("<frameset cols=\"205,*\" border=\"0\" frameborder=\"0\">");
   s.SendText("<frame name=\"rleft\" scrolling=\"no\" noresize target=\"rleft\" src=\"Navigation\">");
   s.SendText("<frameset rows=\"100%,*\">");
@@ -90,14 +103,14 @@ void SendStatusPage(Connection& s, PlayerView& player, const std::string& port) 
   s.SendText("<font color=#FFFFFF>");
   SendStatusLines(s, player);
   s.SendText("<hr><div align=\"center\">");
-  const std::string base = "http://" + s.LocalAddressText() + ":" + port;
+  const std::string base = Join({"http://", s.LocalAddressText(), ":", port});
   for (const TActionInfo& action : ActionCatalogue) {
-    std::string number = std::to_string(action.Number);
     if (action.Number == 1)
       // The first link keeps the base target and a path ending with a slash.
-      s.SendText("<a href=\"" + base + "/?c=1/\">" + action.WebLabel + "</a><br>");
+      s.SendText(Join({"<a href=\"", base, "/?c=1/\">", action.WebLabel, "</a><br>"}));
     else
-      s.SendText("<a target=\"_self\" href=\"" + base + "/?c=" + number + "\">" + action.WebLabel + "</a><br>");
+      s.SendText(Join({"<a target=\"_self\" href=\"", base, "/?c=", std::to_string(action.Number), "\">",
+                       action.WebLabel, "</a><br>"}));
   }
   s.SendText("</div></body></html>");
 }
@@ -122,15 +135,13 @@ void SendPlaylistPage(Connection& s, PlayerView& player, const std::string& port
   // Asked once per page: one question per entry made a long playlist cost a round trip to the
   // player each, and the answer only changes when the player moves on meanwhile.
   const int32_t current = player.ListPos();
-  const std::string link = "<a target=\"_top\" href=\"http://" + s.LocalAddressText() + ":" + port + "/?c=1&n=";
+  const std::string link = Join({"<a target=\"_top\" href=\"http://", s.LocalAddressText(), ":", port, "/?c=1&n="});
   int64_t i = 1;
   ForEachM3uEntry(content, [&](const M3uEntry& entry) {
-    std::string n = std::to_string(i);
-    std::string anchor = link + n + "\">" + n + ". " + HtmlEscape(entry.title) + " (" + M3uDuration(entry.seconds) + ")</a>";
-    if (current == i - 1)
-      s.SendText("<b>" + anchor + "</b><br>\r\n");
-    else
-      s.SendText(anchor + "<br>\r\n");
+    const std::string n = std::to_string(i);
+    const bool bold = current == i - 1;
+    s.SendText(Join({bold ? "<b>" : "", link, n, "\">", n, ". ", HtmlEscape(entry.title), " (",
+                     M3uDuration(entry.seconds), ")</a>", bold ? "</b><br>\r\n" : "<br>\r\n"}));
     ++i;
   });
   s.SendText("<br>");

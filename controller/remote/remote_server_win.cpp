@@ -112,7 +112,7 @@ class SocketConnection : public Connection {
  public:
   SocketConnection(SOCKET socket, std::string& out, std::string& local, const std::string& peer)
       : socket_(socket), out_(out), local_(local), peer_(peer) {}
-  bool SendText(const std::string& text) override {
+  bool SendText(std::string_view text) override {
     out_ += text;
     return true;
   }

@@ -19,10 +19,10 @@ class RecordingConnection : public Connection {
   std::vector<std::string> pieces;
   int closes = 0;
 
-  bool SendText(const std::string& text) override {
+  bool SendText(std::string_view text) override {
     if (closes) sent += "<after close>";
     sent += text;
-    pieces.push_back(text);
+    pieces.emplace_back(text);
     return true;
   }
   void Close() override { ++closes; }

@@ -218,6 +218,20 @@ TEST_F(RemoteTest, AListenPortBeyondSixteenBitsListensOnItsLowBitsAndTheLinksSay
       << status;
 }
 
+TEST_F(RemoteTest, DisabledNothingListensAndNothingIsShown) {
+  std::string ini = folder.ReadFile("Quorlin.ini");
+  ini.replace(ini.find("Enabled=True"), 12, "Enabled=False");
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", ini));
+  ASSERT_TRUE(quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path()));
+  HWND main = wt::WaitForWindow(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE, kWait);
+  ASSERT_NE(nullptr, main);
+  // Start-up, where the server would start listening, is over well within this.
+  Sleep(1000);
+  wt::HttpClient client;
+  EXPECT_FALSE(client.Connect(port));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", "Error !!!"));
+}
+
 TEST_F(RemoteTest, APortInUseShowsTheWarningOnceAndTheProgramRunsOn) {
   wt::UseSockets();
   SOCKET holder = socket(AF_INET, SOCK_STREAM, 0);
