@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, builds both configurations, runs the unit tests
+# Runs every test: installs what is missing, builds the three configurations, runs the unit tests
 # natively, a short run of each fuzzer, then the same unit tests, the integration tests and the
 # browser test under Wine (own Xvfb, own prefix).
 # Extra arguments go to ctest (for example -R Ini).
