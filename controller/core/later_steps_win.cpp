@@ -4,13 +4,7 @@ bool StartListening() { return true; }
 void HandleSocketEvent(WPARAM, LPARAM) {}
 void FreeRemoteServer() {}
 
-void StartWorkers() {}
-void StopWorkers() {}
-void CreateStartMenuShortcuts() {}
-
 void ShowHotKeyHelp() {}
 void OpenAboutDialog() {}
 void OpenSettingsDialog() {}
-void ToggleClockTimer() {}
-void ToggleCountdownTimer() {}
 void EndOpenDialogs() {}

@@ -1,5 +1,5 @@
 // Steps of start-up, shutdown and the tray menu whose features are still being built: the web
-// server, the timers and background workers, the Start-menu shortcuts and the dialogs. Each is
+// server and the dialogs. Each is
 // called where the program needs it and does nothing until its feature lands.
 #pragma once
 #include <windows.h>
@@ -9,15 +9,7 @@ bool StartListening();
 void HandleSocketEvent(WPARAM socket, LPARAM event);
 void FreeRemoteServer();
 
-// The background workers: started at start-up and after the settings dialog; stopped at
-// shutdown before anything they use is freed.
-void StartWorkers();
-void StopWorkers();
-void CreateStartMenuShortcuts();
-
 void ShowHotKeyHelp();        // command 4
 void OpenAboutDialog();       // command 5
 void OpenSettingsDialog();    // command 101
-void ToggleClockTimer();      // command 103, "Action in time"
-void ToggleCountdownTimer();  // command 104, "Action after time"
 void EndOpenDialogs();        // shutdown
