@@ -33,18 +33,19 @@ bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, TMyWinAm
   }
 
   if (settings.ShowInfoOnPlay) {
+    // The position first: a track change between the two reads then pairs the new title with
+    // the old position, which waits for the next pass. The other way round the old title would
+    // be shown and remembered with the new position, and the new title never.
+    const int32_t pos = player.GetListPos();
     // Without a player, or with an empty playlist, the title stays empty.
     std::string title, fileName, info;
     player.ReadTrackInfo(title, fileName, info);
     // Both must change: the same title at another position is shown, a title that changes at
     // the same position (a stream) is not.
-    if (title != shown_.LastShownTitle) {
-      const int32_t pos = player.GetListPos();
-      if (pos != shown_.LastShownPos) {
-        shown_ = {title, pos};
-        // The player closing empties the title: remembered, nothing to show.
-        if (!title.empty()) desktop.DisplayHotInfo(title, 1);
-      }
+    if (title != shown_.LastShownTitle && pos != shown_.LastShownPos) {
+      shown_ = {title, pos};
+      // The player closing empties the title: remembered, nothing to show.
+      if (!title.empty()) desktop.DisplayHotInfo(title, 1);
     }
   }
   return true;

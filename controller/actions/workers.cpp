@@ -12,6 +12,7 @@
 #include "platform/main_thread.h"
 #include "player/player_link.h"
 #include "settings/my_ini.h"
+#include "settings/proc.h"
 #include "settings/settings.h"
 
 namespace {
@@ -75,15 +76,22 @@ struct TimerParameters {
   std::string timeText;
 };
 
-// Arming reads the timer's values from the settings file as it is now, not from memory.
+// Arming reads the timer's values from the settings file as it is now, not from memory. A file
+// that has gone missing gives the defaults: arming never writes the file (it is made again by
+// the next load or save).
 TimerParameters ReadArmingParameters(bool clock) {
-  TMyIniFile file(SettingsFilePath());
+  std::unique_ptr<IniBackend> file = MakeIniBackend(IniBackendKind::Platform, SettingsFilePath());
+  auto integer = [&](const char* key, int32_t def) {
+    bool whole = false;
+    int32_t value = TextToIntLoose(file->Read("Timer", key, ""), &whole);
+    return whole ? value : def;
+  };
   TimerParameters read{};
   if (clock)
-    read.timeText = file.ReadString("Timer", "TimeToAction", "00:00");
+    read.timeText = file->Read("Timer", "TimeToAction", "00:00");
   else
-    read.minutes = file.ReadInteger("Timer", "MinToAction", 1);
-  const int32_t action = file.ReadInteger("Timer", "Action", 4);
+    read.minutes = integer("MinToAction", 1);
+  const int32_t action = integer("Action", 4);
   UpdateSettings([&](TSettings& s) {
     if (clock)
       s.Timer.TimeToAction = read.timeText;

@@ -124,6 +124,20 @@ TEST_F(WatcherTest, ATitleIsShownOnlyWhenBothTheTitleAndThePositionChanged) {
   }
 }
 
+TEST_F(WatcherTest, ATrackChangeWhileTheTitleIsReadShowsTheNewTitleNotTheOld) {
+  StatusWatcher watcher(0, {});
+  Title(0, "First");
+  Title(1, "Second");
+  // The player moves on right after it has answered the title of the entry before.
+  port.answers[212] = [this](int32_t i) {
+    pos = 1;
+    return 0x1000 + 0x100 * i;
+  };
+  Poll(watcher);
+  Poll(watcher);
+  EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"Second", 1}}), desktop.hotInfo);
+}
+
 TEST_F(WatcherTest, TheFirstEntryAtStartIsNotShownTheNextOneIsOnceAndNoPlayerShowsNothing) {
   StatusWatcher watcher(0, {});
   Title(0, "First");

@@ -55,6 +55,22 @@ TEST_F(WorkersTest, ArmingReadsTheFileAndDisarmingBeforeTheMomentRunsAndSavesNot
   EXPECT_FALSE(SettingsSaved());
 }
 
+TEST_F(WorkersTest, ArmingWithoutASettingsFileTakesTheDefaultsAndWritesNoFile) {
+  Set([](TSettings& s) {
+    s.Timer.MinToAction = 30;
+    s.Timer.Action = 7;
+    s.Timer.TimeToAction = "12:00";
+  });
+  std::filesystem::remove(folder.File("Quorlin.ini"));
+  desktop.now = {12, 0, 0};  // neither timer reaches its moment
+  ToggleCountdownTimer();
+  ToggleClockTimer();
+  EXPECT_EQ(1, CurrentSettings()->Timer.MinToAction);
+  EXPECT_EQ(4, CurrentSettings()->Timer.Action);
+  EXPECT_EQ("00:00", CurrentSettings()->Timer.TimeToAction);
+  EXPECT_FALSE(folder.Exists("Quorlin.ini"));
+}
+
 TEST_F(WorkersTest, AnArmedTimerRunsItsActionOnItsThreadThenDisarmsAndSaves) {
   // Read from the file as it is, an action number LoadSettings would have turned into 4.
   SetIni("Timer", "MinToAction", "0");
