@@ -249,4 +249,22 @@ TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlay
   EXPECT_EQ(1u, run.JournalCount("WM_COMMAND 40047")) << run.Journal();
 }
 
+TEST_F(QuorlinWorkersTest, ATimerHeldByItsMessageBoxDoesNotHoldTheExit) {
+  // No player: the timer's action shows "Cannot find Winamp handle" on the timer's thread.
+  ASSERT_TRUE(run.folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Timer]\r\nMinToAction=0\r\nAction=4\r\n"));
+  HWND main = run.StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 104, 0);
+  HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
+  ASSERT_NE(nullptr, box);
+  EXPECT_EQ(run.quorlin.Id(), wt::ProcessOf(box));
+
+  const DWORD asked = GetTickCount();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(run.quorlin.WaitExit(kWait, &code)) << "the exit waits for the box";
+  std::cout << "[ exit ] " << GetTickCount() - asked << " ms with the box open\n";
+  EXPECT_EQ(0u, code);
+}
+
 }  // namespace
