@@ -4,15 +4,17 @@
 # auto-save off (the baseline) and once with all of them on, nobody touching anything.
 # Prints the CPU time each process used per second of wall time, and the difference the
 # workers make. Usage: bench/idle_cpu.sh [seconds per run, default 30]
+# bench/run.sh runs it inside its own Wine session (QUORLIN_BENCH_IN_SESSION=1).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
-"$root/scripts/setup.sh" >/dev/null
-"$root/scripts/build.sh" win32 >/dev/null
-
 source "$root/scripts/wine-session.sh"
-trap wine_session_stop EXIT
-wine_session_start xvfb
+if [ -z "${QUORLIN_BENCH_IN_SESSION:-}" ]; then
+  "$root/scripts/setup.sh" >/dev/null
+  "$root/scripts/build.sh" win32 >/dev/null
+  trap wine_session_stop EXIT
+  wine_session_start xvfb
+fi
 
 ticks=$(getconf CLK_TCK)
 # CPU time (user + system) of a process so far, in clock ticks.

@@ -9,6 +9,7 @@ packages=(
   wine wine32:i386 fonts-wine
   xvfb xauth x11-utils xdotool imagemagick xcompmgr
   python3 curl
+  nsis fp-utils
 )
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }

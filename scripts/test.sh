@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+echo "== layout rules"
+python3 "$root/scripts/check-layers.py"
 "$root/scripts/build.sh" native win32
 
 echo "== native tests"

@@ -39,7 +39,8 @@ struct App {
   DWORD lastTick;
 };
 
-// Menu command identifiers the player answers (WM_COMMAND wParam).
+// Menu command identifiers the player answers (WM_COMMAND wParam). Written here apart from
+// Quorlin's own copy on purpose: the two sides check each other.
 namespace command {
 constexpr int kClose = 40001;
 constexpr int kRepeat = 40022;

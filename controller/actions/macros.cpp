@@ -1,7 +1,7 @@
 #include "actions/macros.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <string>
 
@@ -74,21 +74,22 @@ void RunLine(std::string line) {
 void RunMacroFile() {
   if (runningHere) return;
   RunScope run;
-  std::ifstream file(ProgramFolder() + "Macros.txt", std::ios::binary);
-  if (!file.is_open()) {
+  std::string content;
+  if (ReadWholeFile(ProgramFolder() + "Macros.txt", content) != FileReadResult::Ok) {
     run.End();
     LangSnapshot lang = CurrentLang();
     TheDesktop().ShowMessageBox(lang->Errors.CannotFoundMacrosFile, lang->Other.Error, mb::kIconError);
     return;
   }
-  // Lines end at LF, with or without CR before it; Ctrl-Z ends the file.
-  std::string line;
-  while (std::getline(file, line)) {
-    std::size_t end = line.find('\x1A');
-    bool last = end != std::string::npos;
-    if (last) line.erase(end);
+  // Ctrl-Z ends the file; lines end at LF, with or without CR before it.
+  content.erase(std::min(content.find('\x1A'), content.size()));
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     RunLine(line);
-    if (last) break;
+    start = end + 1;
   }
 }

@@ -3,8 +3,3 @@
 bool StartListening() { return true; }
 void HandleSocketEvent(WPARAM, LPARAM) {}
 void FreeRemoteServer() {}
-
-void ShowHotKeyHelp() {}
-void OpenAboutDialog() {}
-void OpenSettingsDialog() {}
-void EndOpenDialogs() {}

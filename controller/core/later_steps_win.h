@@ -1,6 +1,5 @@
 // Steps of start-up, shutdown and the tray menu whose features are still being built: the web
-// server and the dialogs. Each is
-// called where the program needs it and does nothing until its feature lands.
+// server. Each is called where the program needs it and does nothing until its feature lands.
 #pragma once
 #include <windows.h>
 
@@ -8,8 +7,3 @@
 bool StartListening();
 void HandleSocketEvent(WPARAM socket, LPARAM event);
 void FreeRemoteServer();
-
-void ShowHotKeyHelp();        // command 4
-void OpenAboutDialog();       // command 5
-void OpenSettingsDialog();    // command 101
-void EndOpenDialogs();        // shutdown

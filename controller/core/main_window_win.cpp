@@ -12,9 +12,12 @@
 #include "resources/resource_ids.h"
 #include "settings/default_ini.h"
 #include "settings/settings.h"
+#include "ui/about_dialog_win.h"
 #include "ui/hot_info.h"
 #include "ui/hot_info_win.h"
+#include "ui/hot_key_help.h"
 #include "ui/my_menu_win.h"
+#include "ui/settings_dialog_win.h"
 
 namespace {
 
@@ -59,9 +62,9 @@ void OnCommand(HWND window, WORD command) {
       ApplyHideProgram();
       return;
     case IDM_HOTKEYS: ShowHotKeyHelp(); return;
-    case IDM_ABOUT: OpenAboutDialog(); return;
+    case IDM_ABOUT: OpenAboutDialog(window); return;
     case IDM_CLOSE: ConfirmClose(window); return;
-    case IDM_SETTINGS: OpenSettingsDialog(); return;
+    case IDM_SETTINGS: OpenSettingsDialog(window, StartWorkers); return;
     case IDM_GENERATE_INI: GenerateIniFile(true); return;
     case IDM_ACTION_IN_TIME: ToggleClockTimer(); return;
     case IDM_ACTION_AFTER_TIME: ToggleCountdownTimer(); return;
@@ -78,7 +81,10 @@ void OnCommand(HWND window, WORD command) {
 
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_DESTROY: ShutDown(); return 0;
+    case WM_DESTROY:
+      // The hot button panel shares the class; only the main window's end is the program's.
+      if (window == MainWnd) ShutDown();
+      return 0;
     case WM_PAINT: PaintHotInfo(window); return 0;
     case WM_TIMER:
       if (wParam == hotinfo::kTimerId) HotInfoTick(window);

@@ -11,7 +11,9 @@ TMyWinAmpClass PlayerLink;
 
 namespace {
 
-// Menu commands (WM_COMMAND identifiers) and queries (WM_USER codes) of the player.
+// Menu commands (WM_COMMAND identifiers) and queries (WM_USER codes) of the player. The
+// substitute player writes them down a second time, from the player's side, on purpose: a
+// slip in either copy then shows up as a failing test instead of two sides agreeing on it.
 namespace cmd {
 constexpr uint32_t Close = 40001;
 constexpr uint32_t Repeat = 40022;

@@ -23,9 +23,11 @@ class PlayerPort {
   virtual ~PlayerPort() = default;
   // A top-level window of that class, or 0.
   virtual PlayerWindow FindPlayerWindow(const std::string& className) = 0;
-  // A menu command (WM_COMMAND, lParam 0); returns once the player has handled it.
+  // A menu command (WM_COMMAND, lParam 0); returns once the player has handled it, or after a
+  // short time-out when the player does not answer (the command still reaches it later).
   virtual void SendCommand(PlayerWindow window, uint32_t command) = 0;
-  // A query (WM_USER, wParam = argument, lParam = code); returns the player's answer.
+  // A query (WM_USER, wParam = argument, lParam = code); returns the player's answer, 0 when
+  // it does not answer within the time-out.
   virtual int32_t SendQuery(PlayerWindow window, uint32_t code, int32_t argument) = 0;
   // Opens the window's process for reading; null when that is refused or the window is gone.
   virtual std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) = 0;

@@ -9,6 +9,19 @@ namespace {
 
 HWND AsHwnd(PlayerWindow window) { return reinterpret_cast<HWND>(window); }
 
+// A player that has stopped answering (hung, or held in a long modal loop) must not hold the
+// tray, the hotkeys or the web remote with it: each message waits at most this long, and not
+// at all once the system counts the player as hung. A command that timed out still reaches
+// the player when it answers again; a query that timed out reads as 0.
+constexpr UINT kAnswerTimeoutMs = 2000;
+
+LRESULT SendWithTimeout(PlayerWindow window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(AsHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result))
+    return 0;
+  return static_cast<LRESULT>(result);
+}
+
 std::size_t PageSize() {
   SYSTEM_INFO info;
   GetSystemInfo(&info);
@@ -49,12 +62,12 @@ class Win32PlayerPort : public PlayerPort {
   }
 
   void SendCommand(PlayerWindow window, uint32_t command) override {
-    SendMessageA(AsHwnd(window), WM_COMMAND, command, 0);
+    SendWithTimeout(window, WM_COMMAND, command, 0);
   }
 
   int32_t SendQuery(PlayerWindow window, uint32_t code, int32_t argument) override {
     return static_cast<int32_t>(
-        SendMessageA(AsHwnd(window), WM_USER, static_cast<WPARAM>(argument), static_cast<LPARAM>(code)));
+        SendWithTimeout(window, WM_USER, static_cast<WPARAM>(argument), static_cast<LPARAM>(code)));
   }
 
   std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) override {

@@ -50,10 +50,7 @@ int32_t TextToIntLoose(const std::string& text, bool* whole) {
 
 std::string IntToText(int32_t value) { return std::to_string(value); }
 
-std::string FolderOfPath(const std::string& path) {
-  size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
+std::string FolderOfPath(const std::string& path) { return path.substr(0, FolderPartLength(path.c_str())); }
 
 char* CopyTextBounded(char* dest, const char* source, size_t count) {
   size_t i = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/files.h"
+#include "settings/path_part.h"
 
 // Reads the number at the start of `text`: leading blanks, an optional sign, then decimal digits,
 // or hexadecimal digits after "$", "x" or "0x" (either case; up to 8 digits, read as the 32-bit
@@ -17,6 +18,7 @@ int32_t TextToIntLoose(const std::string& text, bool* whole = nullptr);
 std::string IntToText(int32_t value);
 // The text up to and including its last backslash; empty when it has none.
 std::string FolderOfPath(const std::string& path);
+
 // Copies `source` up to its terminating zero but at most `count` characters, then a zero;
 // `dest` must hold count + 1 bytes. Returns `dest`.
 char* CopyTextBounded(char* dest, const char* source, size_t count);

@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "settings/settings.h"
+#include "ui/dpi_win.h"
 #include "ui/my_menu.h"
 
 HMENU SettingsSubmenu = nullptr;
@@ -126,8 +127,10 @@ void MeasureMenuItem(WPARAM, LPARAM lParam) {
   auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
   if (!measure || measure->CtlType != ODT_MENU) return;
   MenuItemSize size = MeasureTrayItem(*CurrentLang(), measure->itemID);
-  measure->itemWidth = static_cast<UINT>(size.width);
-  measure->itemHeight = static_cast<UINT>(size.height);
+  // The language file's sizes are 96-DPI pixels, and the menu font grows with the DPI. A
+  // separator stays one pixel high: that is how DrawMenuItem knows it.
+  measure->itemWidth = static_cast<UINT>(ScaleForDpi(size.width));
+  measure->itemHeight = static_cast<UINT>(measure->itemID == 0 ? size.height : ScaleForDpi(size.height));
 }
 
 void DrawMenuItem(WPARAM, LPARAM lParam) {

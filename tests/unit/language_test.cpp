@@ -1,9 +1,11 @@
 // The language texts: loading a language file over the built-in texts.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "language_defaults.h"
 #include "settings/language.h"
 #include "settings_test_support.h"
 
@@ -24,12 +26,14 @@ std::vector<Text> TextsOf(TLang lang) {
   return texts;
 }
 
-// Every text of `lang` equals the built-in one, field by field.
+// Every text of `lang` equals the built-in one, key by key.
 void ExpectBuiltInTexts(const TLang& lang) {
   const std::vector<Text> loaded = TextsOf(lang);
-  const std::vector<Text> builtIn = TextsOf(TLang());
-  ASSERT_EQ(builtIn.size(), loaded.size());
-  for (size_t i = 0; i < builtIn.size(); ++i) EXPECT_EQ(builtIn[i].value, loaded[i].value) << builtIn[i].where;
+  ASSERT_EQ(std::size(kBuiltInTexts), loaded.size());
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    EXPECT_EQ(kBuiltInTexts[i].where, loaded[i].where);
+    EXPECT_EQ(kBuiltInTexts[i].text, loaded[i].value) << loaded[i].where;
+  }
 }
 
 class LanguageFile : public ProgramFolderTest {
@@ -50,7 +54,8 @@ class LanguageFile : public ProgramFolderTest {
   }
 };
 
-TEST_F(LanguageFile, EveryTextHasItsSectionAndKey) {
+TEST_F(LanguageFile, TheRecordStartsWithTheBuiltInTextsUnderTheirSectionsAndKeys) {
+  ExpectBuiltInTexts(TLang());
   const std::vector<Text> texts = TextsOf(TLang());
   EXPECT_EQ(31u + 24u + 31u + 14u + 12u, texts.size());
   EXPECT_EQ("Menu/M_Close", texts.front().where);

@@ -1,7 +1,11 @@
 // Loading and saving the settings record.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 #include "settings/default_ini.h"
 #include "settings_test_support.h"
@@ -180,5 +184,48 @@ TEST_F(SettingsFile, UncreatableFileShowsTheErrorOncePerLoadOrSaveAndReadsDefaul
   LoadSettings();
   EXPECT_EQ(3u, desktop.boxes.size());
   EXPECT_EQ("x", folder.Read("plain"));
+}
+TEST_F(SettingsFile, AfterTheStoreIsClosedNothingWritesTheFileAgain) {
+  OpenSettingsStore();
+  LoadSettings();
+  UpdateSettings([](TSettings& s) { s.RemoteControl.UserName = "kept"; });
+  SaveSettings();
+  CloseSettingsStore();
+  const std::string onClose = folder.Read("Quorlin.ini");
+  EXPECT_EQ("", CurrentSettings()->RemoteControl.UserName);  // the record is back to zero
+
+  // A worker or a dialog finishing late: neither an empty record nor a fresh file is written.
+  SaveSettings();
+  LoadSettings();
+  EXPECT_EQ(onClose, folder.Read("Quorlin.ini"));
+  ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+  SaveSettings();
+  EXPECT_FALSE(folder.Exists("Quorlin.ini"));
+  EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(SettingsFile, ThreadsFindingTheFileMissingTogetherGenerateItOnce) {
+  LoadSettings();
+  // Each new store pauses once after generating the file; count the stores made.
+  std::atomic<int> storesMade{0};
+  desktop.onSleep = [&](unsigned ms) {
+    if (ms == 10) ++storesMade;
+  };
+  constexpr int kRounds = 30;
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+      threads.emplace_back([&go, i] {
+        while (!go) std::this_thread::yield();
+        i % 2 ? SaveSettings() : LoadSettings();
+      });
+    go = true;
+    for (auto& t : threads) t.join();
+  }
+  EXPECT_EQ(kRounds, storesMade.load());
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("TimeOut=5"));  // the template
 }
 }  // namespace

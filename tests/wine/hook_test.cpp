@@ -248,16 +248,16 @@ HMODULE FindModule(HANDLE process, const std::string& path) {
   return nullptr;
 }
 
-// Offset of the library's shared section (the two hook handles) from the module's base.
-DWORD SharedSectionOffset(HMODULE module) {
+// The names of the library's sections that every process mapping it would share and may write.
+std::vector<std::string> SharedWritableSections(HMODULE module) {
   auto base = reinterpret_cast<const BYTE*>(module);
   auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
   const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+  std::vector<std::string> found;
   for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section)
-    if (std::strncmp(reinterpret_cast<const char*>(section->Name), ".shared", 8) == 0 &&
-        (section->Characteristics & IMAGE_SCN_MEM_SHARED))
-      return section->VirtualAddress;
-  return 0;
+    if ((section->Characteristics & IMAGE_SCN_MEM_SHARED) && (section->Characteristics & IMAGE_SCN_MEM_WRITE))
+      found.emplace_back(reinterpret_cast<const char*>(section->Name), strnlen(reinterpret_cast<const char*>(section->Name), 8));
+  return found;
 }
 
 TEST_F(HookInputTest, KeysTypedIntoAnotherProgramReachTheController) {
@@ -300,25 +300,13 @@ TEST_F(HookInputTest, KeysTypedIntoAnotherProgramReachTheController) {
   EXPECT_TRUE(PumpUntil([&] { return typed().size() >= 2; }));
   EXPECT_EQ(typed(), "kk");
 
-  // The system mapped the library into the other program, which sees the controller's hook
-  // handles through the shared section.
+  // The system mapped the library into the other program; no state of the library is shared
+  // with it, so it cannot change what the controller's process unhooks.
   HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, notepad.Id());
   ASSERT_NE(process, nullptr);
-  HMODULE there = FindModule(process, hook.HookFilePath);
-  EXPECT_NE(there, nullptr);
-  DWORD offset = SharedSectionOffset(hook.HookLibrary);
-  ASSERT_NE(offset, 0u);
-  HHOOK ours[2], theirs[2] = {};
-  std::memcpy(ours, reinterpret_cast<const BYTE*>(hook.HookLibrary) + offset, sizeof ours);
-  SIZE_T read = 0;
-  if (there) {
-    EXPECT_TRUE(ReadProcessMemory(process, reinterpret_cast<const BYTE*>(there) + offset, theirs, sizeof theirs, &read));
-  }
+  EXPECT_NE(FindModule(process, hook.HookFilePath), nullptr);
   CloseHandle(process);
-  EXPECT_NE(ours[0], nullptr);
-  EXPECT_NE(ours[1], nullptr);
-  EXPECT_EQ(theirs[0], ours[0]);
-  EXPECT_EQ(theirs[1], ours[1]);
+  EXPECT_EQ(SharedWritableSections(hook.HookLibrary), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,21 +2,25 @@
 // what it writes, what the player receives, what the screen shows.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shellapi.h>
 
-#include "quorlin_wire.h"
-
+#include <atomic>
+#include <functional>
 #include <set>
+#include <thread>
 #include <string>
 
 #include "core/hook_loader_win.h"
+#include "quorlin_wire.h"
 #include "support/input.h"
+#include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
 
 namespace {
 
 constexpr UINT kTrayIcon = WM_TRAYICON;
 constexpr UINT kExecAction = WM_EXECACTION;
-constexpr DWORD kWait = 10000;
+constexpr DWORD kWait = wt::kProgramWait;
 
 // The names of the hook library files in the temporary folder.
 std::set<std::string> HookFiles() {
@@ -30,71 +34,9 @@ std::set<std::string> HookFiles() {
   return names;
 }
 
-BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
-  char className[32] = {}, text[256] = {};
-  GetClassNameA(child, className, sizeof className);
-  if (lstrcmpiA(className, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
-    *reinterpret_cast<std::string*>(result) = text;
-  return TRUE;
-}
-
-// The text of a message box: its one static control that holds text (the icon's has none).
-std::string StaticText(HWND box) {
-  std::string found;
-  EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-class QuorlinTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
-    ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
-  }
-
-  void TearDown() override {
-    if (HWND main = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) {
-      SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      quorlin.WaitExit(kWait);
-    }
-    if (HWND player = FindWindowA("Winamp v1.x", nullptr)) {
-      SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      this->player.WaitExit(kWait);
-    }
-  }
-
-  HWND StartQuorlin() {
-    if (!quorlin.Start(folder.Path() + "Quorlin.exe", "", folder.Path())) return nullptr;
-    // Tests post their commands: a posted message waits in the queue for the message loop,
-    // which runs once start-up has finished. (Wine's WaitForInputIdle can return earlier, and
-    // a sent message may be handled while start-up itself waits on the shell.)
-    return wt::WaitForWindow("Quorlin", "Quorlin", kWait);
-  }
-
-  // The substitute player, journaling every message it receives.
-  HWND StartPlayer() {
-    if (!folder.CopyIn("testplayer.exe", "Winamp.exe")) return nullptr;
-    if (!player.Start(folder.Path() + "Winamp.exe", "/journal:" + folder.Path() + "journal.txt", folder.Path()))
-      return nullptr;
-    return wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
-  }
-
-  bool PlayerReceived(const std::string& entry) {
-    return wt::WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kWait);
-  }
-
-  std::string IniValue(const char* section, const char* key) {
-    char value[256] = {};
-    GetPrivateProfileStringA(section, key, "<missing>", value, sizeof value, (folder.Path() + "Quorlin.ini").c_str());
-    return value;
-  }
-
-  wt::TempFolder folder;
-  wt::Process quorlin;
-  wt::Process player;
-};
+class QuorlinTest : public wt::QuorlinFixture {};
 
 TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   HWND main = StartQuorlin();
@@ -119,7 +61,7 @@ TEST_F(QuorlinTest, AHookLibraryThatCannotBeWrittenEndsTheProgramAfterItsMessage
                             {"TMP=" + folder.Path() + "missing\\", "TEMP=" + folder.Path() + "missing\\"}));
   HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
   ASSERT_NE(nullptr, box) << "no error box";
-  EXPECT_EQ("Cannot load library", StaticText(box));
+  EXPECT_EQ("Cannot load library", wt::MessageBoxText(box));
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   DWORD code = 1;
   ASSERT_TRUE(quorlin.WaitExit(kWait, &code));
@@ -279,3 +221,210 @@ TEST_F(QuorlinTest, RightClickOpensTheTrayMenuWithTheLanguageItemSizes) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the main window's routing
+
+// True when the main window still answers: its message loop runs.
+bool Answers(HWND main) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+TEST_F(QuorlinTest, MessagesFromOtherProcessesCannotHandItPointers) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  // The main-thread wake-up carries nothing: junk in its parameters is never looked at.
+  for (LPARAM junk : {LPARAM(0xDEADBEEF), LPARAM(1), LPARAM(-1)}) PostMessageA(main, WM_MAINTHREADCALL, 7, junk);
+  // Timers other than the hot-info timer are not the program's.
+  PostMessageA(main, WM_TIMER, 1234, 0);
+  ASSERT_TRUE(Answers(main));
+  EXPECT_TRUE(quorlin.Running());
+  EXPECT_FALSE(IsWindowVisible(main));
+  PostMessageA(main, WM_COMMAND, 220, 0);  // and it still does its work
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "19"; }, kWait));
+}
+
+TEST_F(QuorlinTest, CloseAsksFirstWhenSetAndNoKeepsItRunning) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=True\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  HWND question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
+  ASSERT_NE(nullptr, question);
+  EXPECT_EQ("Close programm ?", wt::MessageBoxText(question));
+  PostMessageA(question, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(question); }, kWait));
+  ASSERT_TRUE(Answers(main));
+  EXPECT_TRUE(quorlin.Running());
+
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  question = wt::WaitForWindow("#32770", "Warning !!!", kWait);
+  ASSERT_NE(nullptr, question);
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
+  DWORD code = 1;
+  EXPECT_TRUE(quorlin.WaitExit(kWait, &code));
+  EXPECT_EQ(0u, code);
+}
+
+TEST_F(QuorlinTest, CloseWithoutTheQuestionWhenItIsOff) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 6, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", "Warning !!!"));
+}
+
+// The NT family cannot hide a program from the task list: the flag only flips in memory and
+// reaches the file with the save at shutdown.
+TEST_F(QuorlinTest, HideProgramFlipsInMemoryAndIsWrittenAtShutdown) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nHideProgram=True\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 2, 0);
+  ASSERT_TRUE(Answers(main));  // the posted command has been handled
+  EXPECT_EQ("True", IniValue("Main", "HideProgram"));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", nullptr)) << "no message on the NT family";
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_EQ("False", IniValue("Main", "HideProgram"));
+}
+
+TEST_F(QuorlinTest, WithoutAPlayerALeftClickStartsItAndPlayStartsItThenPlays) {
+  ASSERT_TRUE(folder.CopyIn("testplayer.exe", "Winamp.exe"));
+  const std::string ini = "[Main]\r\nLang=\r\nWinAmpPath=" + folder.Path() + "\r\n";
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", ini));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  HWND player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
+  ASSERT_NE(nullptr, player) << "the click did not start the player";
+  ASSERT_TRUE(Answers(main));
+  EXPECT_NE(1, SendMessageA(player, WM_USER, 0, 104)) << "a click on no player only starts it";
+  SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_TRUE(wt::WaitFor([] { return FindWindowA("Winamp v1.x", nullptr) == nullptr; }, kWait));
+
+  PostMessageA(main, kExecAction, 0, 0);  // action 1, play
+  ASSERT_TRUE(Answers(main));  // the main window is not held while the player starts
+  player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
+  ASSERT_NE(nullptr, player);
+  EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait))
+      << "the new player was not told to play";
+  EXPECT_EQ(nullptr, FindWindowA("#32770", nullptr));
+  SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  // The shell finds an icon by its window and identifier, whoever asks.
+  NOTIFYICONDATAA icon{};
+  icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  icon.hWnd = main;
+  icon.uID = 0;
+  icon.uFlags = NIF_TIP;
+  lstrcpyA(icon.szTip, "Quorlin");
+  // Start-up adds the icon just after it has created the window.
+  EXPECT_TRUE(wt::WaitFor([&] { return Shell_NotifyIconA(NIM_MODIFY, &icon) != FALSE; }, kWait));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(quorlin.WaitExit(kWait));
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &icon));
+}
+
+// ---------------------------------------------------------------- faults
+
+// A window of the player's class whose thread never serves its messages: a hung player.
+class HungPlayer {
+ public:
+  HungPlayer() {
+    thread_ = std::thread([this] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = DefWindowProcA;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.lpszClassName = "Winamp v1.x";
+      RegisterClassA(&wc);
+      window_ = CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+      created_ = true;
+      WaitForSingleObject(release_, INFINITE);  // hung: no message is served meanwhile
+      DestroyWindow(window_);
+      UnregisterClassA("Winamp v1.x", wc.hInstance);
+    });
+    while (!created_) Sleep(10);
+  }
+  ~HungPlayer() {
+    SetEvent(release_);
+    thread_.join();
+    CloseHandle(release_);
+  }
+  HWND Window() const { return window_; }
+
+ private:
+  HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::atomic<bool> created_{false};
+  HWND window_ = nullptr;
+  std::thread thread_;
+};
+
+TEST_F(QuorlinTest, AHungPlayerHoldsNeitherTheTrayNorTheHotkeys) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  HungPlayer hung;
+  ASSERT_NE(nullptr, hung.Window());
+
+  // Commands and queries to the hung player give up after a while; the main window answers.
+  for (WPARAM index : {WPARAM(3), WPARAM(16), WPARAM(17)}) PostMessageA(main, kExecAction, index, 0);
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  EXPECT_TRUE(wt::WaitFor([&] { return Answers(main); }, 30000)) << "the main window stayed held";
+  PostMessageA(main, kTrayIcon, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  EXPECT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 15000))
+      << "the tray menu did not open";
+  PostMessageA(main, WM_CANCELMODE, 0, 0);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(15000)) << "shutdown waited for the hung player";
+}
+
+// The settings file is the user's: whatever happens to it while Quorlin runs, a command that
+// saves neither crashes nor loses the settings, and the next start works.
+TEST_F(QuorlinTest, TheSettingsFileDeletedReadOnlyOrJunkWhileRunning) {
+  const std::string ini = folder.Path() + "Quorlin.ini";
+  const std::string mine = "[Main]\r\nLang=\r\nWarningOnClose=False\r\n[Timer]\r\nMinToAction=42\r\n";
+  const struct {
+    const char* what;
+    std::function<void()> harm;
+  } cases[] = {
+      {"deleted", [&] { DeleteFileA(ini.c_str()); }},
+      {"read-only", [&] { SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY); }},
+      {"junk", [&] { folder.WriteFile("Quorlin.ini", std::string("\x01\xFF[[[=\r\n=\n\0junk", 16) + std::string(5000, 'x')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(folder.WriteFile("Quorlin.ini", mine));
+    HWND main = StartQuorlin();
+    ASSERT_NE(nullptr, main);
+    // A posted command runs only once start-up is over: then the settings have been read.
+    PostMessageA(main, WM_COMMAND, 219, 0);  // timer action 18, saved at once
+    ASSERT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "18"; }, kWait));
+    c.harm();
+    PostMessageA(main, WM_COMMAND, 220, 0);  // timer action 19: saves the settings
+    ASSERT_TRUE(Answers(main));
+    // A message box may tell of a file that cannot be written; the program runs on.
+    if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Answers(main));
+    EXPECT_TRUE(quorlin.Running());
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(quorlin.WaitExit(kWait));
+    // Deleted or spoilt, the file holds the settings Quorlin had in memory. A read-only file
+    // keeps what it held on Windows; under Wine as root the attribute does not stop a write.
+    EXPECT_EQ("42", IniValue("Timer", "MinToAction")) << folder.ReadFile("Quorlin.ini");
+    if (std::string(c.what) != "read-only") EXPECT_EQ("19", IniValue("Timer", "Action"));
+    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_NE(nullptr, StartQuorlin()) << "the next start";
+    PostMessageA(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(quorlin.WaitExit(kWait));
+  }
+}

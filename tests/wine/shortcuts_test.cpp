@@ -8,7 +8,7 @@
 #include <string>
 
 #include "quorlin_wire.h"
-#include "support/quorlin_run.h"
+#include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -65,17 +65,20 @@ FILETIME Written(const std::string& path) {
   return data.ftLastWriteTime;
 }
 
-class ShortcutsTest : public ::testing::Test {
+class ShortcutsTest : public wt::QuorlinFixture {
  protected:
   void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
+    wt::QuorlinFixture::SetUp();
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
     programs = ProgramsFolder();
     ASSERT_GT(programs.size(), 3u);
     RemoveFolder(programs + "\\Quorlin");
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((programs + "\\Quorlin").c_str()));
   }
-  void TearDown() override { CoUninitialize(); }
+  void TearDown() override {
+    CoUninitialize();
+    wt::QuorlinFixture::TearDown();
+  }
 
   std::string Shortcut(const char* name) const { return programs + "\\Quorlin\\3.2\\" + name; }
   bool AllThree() const {
@@ -85,33 +88,35 @@ class ShortcutsTest : public ::testing::Test {
   }
   // The program is started and closed again: the shortcuts are its last start-up step.
   void RunOnce() {
-    wt::QuorlinRun run;
-    folder = run.folder.Path();
-    ASSERT_NE(nullptr, run.StartQuorlin());
-    ASSERT_TRUE(wt::WaitFor([&] { return AllThree(); }, wt::QuorlinRun::kWait));
-    ASSERT_TRUE(run.CloseQuorlin());
+    wt::Process run;
+    ASSERT_TRUE(run.Start(folder.Path() + "Quorlin.exe", "", folder.Path()));
+    HWND main = wt::WaitForWindow(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE, wt::kProgramWait);
+    ASSERT_NE(nullptr, main);
+    ASSERT_TRUE(wt::WaitFor([&] { return AllThree(); }, wt::kProgramWait));
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.WaitExit(wt::kProgramWait));
   }
 
-  std::string programs, folder;
+  std::string programs;
 };
 
 TEST_F(ShortcutsTest, AFirstStartMakesTheFolderAndThreeShortcutsWithTheirTargets) {
   RunOnce();
-  const std::string program = folder + "Quorlin.exe";
+  const std::string program = folder.Path() + "Quorlin.exe";
   struct {
     const char* name;
     std::string target;
     bool described;
   } cases[] = {
       {"Quorlin.lnk", program, true},
-      {"Version history.lnk", folder + "History.txt", false},
-      {"Quorlin Help.lnk", folder + "Quorlin 3.2.chm", false},
+      {"Version history.lnk", folder.Path() + "History.txt", false},
+      {"Quorlin Help.lnk", folder.Path() + "Quorlin 3.2.chm", false},
   };
   for (const auto& c : cases) {
     Link link;
     ASSERT_TRUE(ReadLink(Shortcut(c.name), link)) << c.name;
     EXPECT_EQ(0, lstrcmpiA(c.target.c_str(), link.target.c_str())) << c.name << ": " << link.target;
-    EXPECT_EQ(0, lstrcmpiA(folder.c_str(), link.folder.c_str())) << c.name << ": " << link.folder;
+    EXPECT_EQ(0, lstrcmpiA(folder.Path().c_str(), link.folder.c_str())) << c.name << ": " << link.folder;
     EXPECT_EQ(0, lstrcmpiA(c.target.c_str(), link.icon.c_str())) << c.name << ": " << link.icon;
     EXPECT_EQ(0, link.iconIndex) << c.name;
     EXPECT_EQ(c.described, !link.description.empty()) << c.name << ": " << link.description;
@@ -129,7 +134,7 @@ TEST_F(ShortcutsTest, ADeletedShortcutIsMadeAgainWhileTheOthersKeepTheirDates) {
   EXPECT_EQ(0, CompareFileTime(&help, &helpNow));
   Link link;
   ASSERT_TRUE(ReadLink(Shortcut("Version history.lnk"), link));
-  EXPECT_EQ(0, lstrcmpiA((folder + "History.txt").c_str(), link.target.c_str())) << link.target;
+  EXPECT_EQ(0, lstrcmpiA((folder.Path() + "History.txt").c_str(), link.target.c_str())) << link.target;
 }
 
 }  // namespace

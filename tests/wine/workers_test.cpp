@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "quorlin_wire.h"
-#include "support/quorlin_run.h"
+#include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
 
 namespace {
 
-constexpr DWORD kWait = wt::QuorlinRun::kWait;
+constexpr DWORD kWait = wt::kProgramWait;
 // The watcher looks once a second; the tray and the box follow on the main thread.
 constexpr DWORD kFollow = 5000;
 
@@ -162,57 +162,58 @@ void Shot(const char* what) {
   CloseHandle(out);
 }
 
-class QuorlinWorkersTest : public ::testing::Test {
+class QuorlinWorkersTest : public wt::QuorlinFixture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
+  void ClosePlayer() {
+    if (HWND window = FindWindowA("Winamp v1.x", nullptr)) PostMessageA(window, WM_COMMAND, 40001, 0);
+    player.WaitExit(kWait);
   }
-  wt::QuorlinRun run;
+  std::string Journal() const { return folder.ReadFile("journal.txt"); }
 };
 
 TEST_F(QuorlinWorkersTest, ThePlaylistIsSavedAtStartAndNotAgainWithinItsPeriod) {
-  ASSERT_NE(nullptr, run.StartPlayer());
+  ASSERT_NE(nullptr, StartPlayer());
   // The auto-save every minute; the keys not written take their built-in defaults.
-  ASSERT_TRUE(run.folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=True\r\n[Timer]\r\nAutoSavePlsTime=1\r\n"));
-  ASSERT_NE(nullptr, run.StartQuorlin());
-  EXPECT_TRUE(run.PlayerReceived("WM_USER 0 120"));
-  EXPECT_TRUE(wt::WaitFor([&] { return run.folder.Exists("winamp.m3u"); }, kWait));
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=True\r\n[Timer]\r\nAutoSavePlsTime=1\r\n"));
+  ASSERT_NE(nullptr, StartQuorlin());
+  EXPECT_TRUE(PlayerReceived("WM_USER 0 120"));
+  EXPECT_TRUE(wt::WaitFor([&] { return folder.Exists("winamp.m3u"); }, kWait));
   Sleep(3000);
-  EXPECT_EQ(1u, run.JournalCount("WM_USER 0 120")) << run.Journal();
+  EXPECT_EQ(1u, JournalCount("WM_USER 0 120")) << Journal();
 }
 
 TEST_F(QuorlinWorkersTest, TheTrayIconFollowsThePlayer) {
-  ASSERT_TRUE(run.folder.WriteFile("Quorlin.ini", "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=False\r\n"));
-  ASSERT_NE(nullptr, run.StartQuorlin());
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=False\r\n"));
+  ASSERT_NE(nullptr, StartQuorlin());
   EXPECT_TRUE(TrayShows("Main"));
-  HWND player = run.StartPlayer();
-  ASSERT_NE(nullptr, player);
+  HWND playerWindow = StartPlayer();
+  ASSERT_NE(nullptr, playerWindow);
   EXPECT_TRUE(TrayShows("Stop"));
-  SendMessageA(player, WM_COMMAND, 40045, 0);
+  SendMessageA(playerWindow, WM_COMMAND, 40045, 0);
   EXPECT_TRUE(TrayShows("Play"));
   Shot("tray-play");
-  SendMessageA(player, WM_COMMAND, 40046, 0);
+  SendMessageA(playerWindow, WM_COMMAND, 40046, 0);
   EXPECT_TRUE(TrayShows("Pause"));
-  SendMessageA(player, WM_COMMAND, 40047, 0);
+  SendMessageA(playerWindow, WM_COMMAND, 40047, 0);
   EXPECT_TRUE(TrayShows("Stop"));
-  run.ClosePlayer();
+  ClosePlayer();
   EXPECT_TRUE(TrayShows("Main"));
 }
 
 TEST_F(QuorlinWorkersTest, ANewTrackTitleFadesInButNotTheEntryPlayingAtStart) {
   const std::string second = "Second Entry - Seen By The Watcher";
-  ASSERT_TRUE(run.folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
+  ASSERT_TRUE(folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
                                                "#EXTINF:200," + second + "\r\nC:\\Music\\2.mp3\r\n"));
-  HWND player = run.StartPlayer("/playlist:" + run.folder.Path() + "list.m3u");
-  ASSERT_NE(nullptr, player);
-  SendMessageA(player, WM_COMMAND, 40045, 0);
-  HWND main = run.StartQuorlin();
+  HWND playerWindow = StartPlayer("/playlist:" + folder.Path() + "list.m3u");
+  ASSERT_NE(nullptr, playerWindow);
+  SendMessageA(playerWindow, WM_COMMAND, 40045, 0);
+  HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   // Two passes of the watcher have read the first entry's title.
-  ASSERT_TRUE(wt::WaitFor([&] { return run.JournalCount("WM_USER 0 212") >= 2; }, kWait));
+  ASSERT_TRUE(wt::WaitFor([&] { return JournalCount("WM_USER 0 212") >= 2; }, kWait));
   EXPECT_FALSE(IsWindowVisible(main)) << "the entry at the remembered position 0 was shown";
 
-  SendMessageA(player, WM_COMMAND, 40048, 0);
+  SendMessageA(playerWindow, WM_COMMAND, 40048, 0);
   ASSERT_TRUE(wt::WaitFor([&] { return IsWindowVisible(main) != FALSE; }, kFollow)) << "no title appeared";
   RECT box;
   EXPECT_TRUE(wt::WaitFor([&] { return GetWindowRect(main, &box) && box.right - box.left == BoxWidthFor(second); }, kWait))
@@ -222,15 +223,15 @@ TEST_F(QuorlinWorkersTest, ANewTrackTitleFadesInButNotTheEntryPlayingAtStart) {
 }
 
 TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlayerAfterAMinute) {
-  ASSERT_NE(nullptr, run.StartPlayer());
-  ASSERT_TRUE(run.folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Font]\r\nCycle=2000\r\n"
+  ASSERT_NE(nullptr, StartPlayer());
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Font]\r\nCycle=2000\r\n"
                                                   "[Timer]\r\nMinToAction=1\r\nAction=4\r\n"));
-  HWND main = run.StartQuorlin();
+  HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   // The first playlist save comes after the settings are loaded. From then on only a save of
   // the settings puts the value held in memory back.
-  ASSERT_TRUE(run.PlayerReceived("WM_USER 0 120"));
-  const std::string ini = run.folder.Path() + "Quorlin.ini";
+  ASSERT_TRUE(PlayerReceived("WM_USER 0 120"));
+  const std::string ini = folder.Path() + "Quorlin.ini";
   ASSERT_TRUE(WritePrivateProfileStringA("Font", "Cycle", "777", ini.c_str()));
 
   PostMessageA(main, WM_COMMAND, 104, 0);  // armed ...
@@ -239,30 +240,30 @@ TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlay
   const DWORD armed = GetTickCount();
   PostMessageA(main, WM_COMMAND, 104, 0);
 
-  ASSERT_TRUE(run.PlayerReceived("WM_COMMAND 40047 0", 75000));
+  ASSERT_TRUE(PlayerReceived("WM_COMMAND 40047 0", 75000));
   const DWORD after = GetTickCount() - armed;
   std::cout << "[ countdown ] the player stopped " << after << " ms after the arming\n";
   EXPECT_GE(after, 59000u);
-  EXPECT_TRUE(wt::WaitFor([&] { return run.IniValue("Font", "Cycle") == "2000"; }, kWait));
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Font", "Cycle") == "2000"; }, kWait));
   // The disarmed countdown would have stopped the player a second earlier.
   Sleep(2500);
-  EXPECT_EQ(1u, run.JournalCount("WM_COMMAND 40047")) << run.Journal();
+  EXPECT_EQ(1u, JournalCount("WM_COMMAND 40047")) << Journal();
 }
 
 TEST_F(QuorlinWorkersTest, ATimerHeldByItsMessageBoxDoesNotHoldTheExit) {
   // No player: the timer's action shows "Cannot find Winamp handle" on the timer's thread.
-  ASSERT_TRUE(run.folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Timer]\r\nMinToAction=0\r\nAction=4\r\n"));
-  HWND main = run.StartQuorlin();
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Timer]\r\nMinToAction=0\r\nAction=4\r\n"));
+  HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   PostMessageA(main, WM_COMMAND, 104, 0);
   HWND box = wt::WaitForWindow("#32770", "Error !!!", kWait);
   ASSERT_NE(nullptr, box);
-  EXPECT_EQ(run.quorlin.Id(), wt::ProcessOf(box));
+  EXPECT_EQ(quorlin.Id(), wt::ProcessOf(box));
 
   const DWORD asked = GetTickCount();
   PostMessageA(main, WM_CLOSE, 0, 0);
   DWORD code = 1;
-  ASSERT_TRUE(run.quorlin.WaitExit(kWait, &code)) << "the exit waits for the box";
+  ASSERT_TRUE(quorlin.WaitExit(kWait, &code)) << "the exit waits for the box";
   std::cout << "[ exit ] " << GetTickCount() - asked << " ms with the box open\n";
   EXPECT_EQ(0u, code);
 }

@@ -47,6 +47,7 @@ class Process {
   bool Running() const;
   void Kill();
   DWORD Id() const { return info_.dwProcessId; }
+  HANDLE Handle() const { return info_.hProcess; }
 
  private:
   PROCESS_INFORMATION info_{};

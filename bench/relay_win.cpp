@@ -1,0 +1,42 @@
+// The trivial relay: what any design that takes a posted message and drives the player must
+// do, and nothing more. On WM_APP it finds the player's window and sends it the stop command;
+// on WM_APP + 1 it sends the same command straight away to the window it found first, stamping
+// the send with the performance counter (the one-hop baseline).
+#include <windows.h>
+
+namespace {
+constexpr UINT kRelay = WM_APP;
+constexpr UINT kDirect = WM_APP + 1;
+constexpr WPARAM kStop = 40047;
+HWND player = nullptr;
+
+LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kRelay:
+      if (HWND found = FindWindowA("Winamp v1.x", nullptr)) SendMessageA(found, WM_COMMAND, kStop, 0);
+      return 0;
+    case kDirect: {
+      if (!player) player = FindWindowA("Winamp v1.x", nullptr);
+      LARGE_INTEGER now;
+      QueryPerformanceCounter(&now);
+      if (player) SendMessageA(player, WM_COMMAND, kStop, static_cast<LPARAM>(now.LowPart));
+      return 0;
+    }
+    case WM_CLOSE: PostQuitMessage(0); return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = RelayProc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = "QuorlinBenchRelay";
+  if (!RegisterClassA(&windowClass)) return 1;
+  if (!CreateWindowA("QuorlinBenchRelay", "relay", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr))
+    return 1;
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}

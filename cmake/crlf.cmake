@@ -1,0 +1,6 @@
+# cmake -DIN=<file> -DOUT=<file> -P crlf.cmake
+# Copies a text file with Windows line ends (CR LF), for the files users open in Notepad.
+file(READ "${IN}" text)
+string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "\n" "\r\n" text "${text}")
+file(WRITE "${OUT}" "${text}")

@@ -1,0 +1,278 @@
+#include "ui/hot_button_panel_win.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/main_thread.h"
+#include "player/player_link.h"
+#include "quorlin_wire.h"
+#include "ui/dialog_support_win.h"
+#include "ui/open_windows_win.h"
+#include "ui/panel_ticker.h"
+
+namespace {
+
+constexpr char kPanelTitle[] = "HotButtonControl";
+
+// What the main thread and the ticker thread of one opening share.
+struct TickerLink {
+  std::mutex lock;
+  std::condition_variable wake;
+  bool stop = false;       // under lock: the panel is gone
+  std::string clipText;    // under lock: the track line a right click copies
+  std::atomic<bool> refresh{false};  // previous or next was pressed: read the track again
+};
+
+// The open panel; main thread only.
+struct PanelState {
+  HWND window = nullptr;
+  HWND edit = nullptr;
+  HDC buttonsDC = nullptr;
+  HGDIOBJ previousBitmap = nullptr;
+  bool buttonHeld = false;
+  panel::Button pressed = panel::Button::None;
+  std::shared_ptr<TickerLink> ticker;
+};
+PanelState Panel;
+
+// The edit class's own procedure, under the panel's subclass of its ticker line. Kept after
+// the panel's state is cleared: the line gets its last messages after the panel's WM_DESTROY.
+WNDPROC editClassProc = nullptr;
+
+void DrawButtonsPart(HDC dc, int x, int width, bool pressed) {
+  if (!Panel.buttonsDC) return;
+  BitBlt(dc, x, 0, width, panel::kRowHeight, Panel.buttonsDC, x, pressed ? panel::kRowHeight : 0, SRCCOPY);
+}
+
+void DrawRow(HDC dc) {
+  DrawButtonsPart(dc, 0, panel::kWidth, false);
+  if (Panel.buttonHeld && Panel.pressed != panel::Button::None)
+    DrawButtonsPart(dc, panel::ImageX(Panel.pressed), panel::kButtonWidth, true);
+}
+
+void Redraw() {
+  InvalidateRect(Panel.window, nullptr, FALSE);
+  UpdateWindow(Panel.window);
+}
+
+void RunButton(panel::Button button) {
+  switch (button) {
+    case panel::Button::Previous: PlayerLink.PrevTrack(); break;
+    case panel::Button::Play: PlayerLink.PlayTrack(); break;
+    case panel::Button::Pause: PlayerLink.PauseTrack(); break;
+    case panel::Button::Stop: PlayerLink.StopTrack(); break;
+    case panel::Button::Next: PlayerLink.NextTrack(); break;
+    case panel::Button::None: return;
+  }
+  if ((button == panel::Button::Previous || button == panel::Button::Next) && Panel.ticker)
+    Panel.ticker->refresh = true;
+}
+
+void CopyTrackLine() {
+  std::string text;
+  if (Panel.ticker) {
+    std::lock_guard<std::mutex> hold(Panel.ticker->lock);
+    text = Panel.ticker->clipText;
+  }
+  CopyTextToClipboard(text);
+}
+
+void OnWheel(WPARAM wParam) {
+  if (panel::WheelTurnsUp(static_cast<uint32_t>(wParam)))
+    PlayerLink.VolUp();
+  else
+    PlayerLink.VolDown();
+}
+
+// The ticker line passes right clicks and the wheel to the panel, and shows no edit menu.
+LRESULT CALLBACK TickerLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_RBUTTONDOWN: CopyTrackLine(); return 0;
+    case WM_CONTEXTMENU: return 0;
+    case WM_MOUSEWHEEL: OnWheel(wParam); return 0;
+    default: return CallWindowProcA(editClassProc, edit, message, wParam, lParam);
+  }
+}
+
+std::string ReadTrackLine() {
+  std::string title, fileName, info;
+  PlayerLink.ReadTrackInfo(title, fileName, info);
+  return info.empty() ? std::string() : panel::TrackLine(PlayerLink.GetListPos(), info);
+}
+
+bool PointerOn(HWND window, HWND edit) {
+  POINT at{};
+  if (!GetCursorPos(&at)) return true;
+  HWND under = WindowFromPoint(at);
+  return under == window || (edit && under == edit);
+}
+
+// Scrolls the track line and closes the panel once the pointer has left it. Reaches the panel
+// only through calls queued for the main thread, each of which first checks that the panel of
+// this opening is still the one open.
+void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit) {
+  panel::TPanelTicker ticker;
+  auto take = [&](const std::string& line) {
+    if (!line.empty()) {
+      std::lock_guard<std::mutex> hold(link->lock);
+      link->clipText = line;
+    }
+    ticker.SetLine(line);
+  };
+  take(ReadTrackLine());
+  for (;;) {
+    if (link->refresh.exchange(false)) take(ReadTrackLine());
+    std::string shown;
+    if (edit && ticker.Step(shown))
+      RunOnMainThread([link, edit, shown] {
+        if (Panel.ticker == link) SetWindowTextA(edit, shown.c_str());
+      });
+    if (!PointerOn(window, edit)) {
+      RunOnMainThread([link, window] {
+        if (Panel.ticker == link) SendMessageA(window, WM_CLOSE, 0, 0);
+      });
+      return;
+    }
+    std::unique_lock<std::mutex> hold(link->lock);
+    if (link->wake.wait_for(hold, std::chrono::milliseconds(panel::kTickerPeriodMs), [&] { return link->stop; }))
+      return;
+  }
+}
+
+void OnDestroy() {
+  if (Panel.ticker) {
+    {
+      std::lock_guard<std::mutex> hold(Panel.ticker->lock);
+      Panel.ticker->stop = true;
+    }
+    Panel.ticker->wake.notify_all();
+  }
+  if (Panel.buttonsDC) {
+    SelectObject(Panel.buttonsDC, Panel.previousBitmap);
+    DeleteDC(Panel.buttonsDC);
+  }
+  Panel = PanelState{};
+  ReleaseOpenWindow(OpenWindowKind::Panel);
+}
+
+}  // namespace
+
+void OpenHotButtonPanel(HBITMAP buttons) {
+  if (!ClaimOpenWindow(OpenWindowKind::Panel)) return;
+  // Under the program's manifest "edit" names the version 6 class, which exists only once
+  // the common controls are set up.
+  UseVisualStyles();
+  POINT at{};
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  // A window of the main window's class, so that it is found as the program's own; its
+  // procedure is replaced at once and no message of it reaches the main window's procedure
+  // after that.
+  HWND window = GetCursorPos(&at) ? CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, QUORLIN_WINDOW_CLASS, kPanelTitle,
+                                                    WS_POPUP, at.x - panel::kPointerX, at.y - panel::kPointerY,
+                                                    panel::kWidth, panel::kHeight, nullptr, nullptr, instance, nullptr)
+                                  : nullptr;
+  if (!window) {
+    ReleaseOpenWindow(OpenWindowKind::Panel);
+    return;
+  }
+  if (!SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotButtonProc))) {
+    // Still the main window's procedure: destroying the window there would be harmless, but
+    // nothing of the panel could work.
+    DestroyWindow(window);
+    ReleaseOpenWindow(OpenWindowKind::Panel);
+    return;
+  }
+  HWND edit = CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 0,
+                              panel::kRowHeight, panel::kWidth, panel::kHeight - panel::kRowHeight, window, nullptr,
+                              instance, nullptr);
+  if (edit) {
+    SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)), FALSE);
+    editClassProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TickerLineProc)));
+  }
+
+  Panel = PanelState{};
+  Panel.window = window;
+  Panel.edit = edit;
+  if (buttons && (Panel.buttonsDC = CreateCompatibleDC(nullptr)))
+    Panel.previousBitmap = SelectObject(Panel.buttonsDC, buttons);
+  Panel.ticker = std::make_shared<TickerLink>();
+  SetOpenWindow(OpenWindowKind::Panel, window);
+
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  SetForegroundWindow(window);
+  SetFocus(window);
+  try {
+    std::thread(TickerThread, Panel.ticker, window, edit).detach();
+  } catch (const std::system_error&) {
+    // Without its ticker nothing would ever close the panel.
+    DestroyWindow(window);
+  }
+}
+
+LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      if (HDC dc = BeginPaint(window, &paint)) {
+        DrawRow(dc);
+        EndPaint(window, &paint);
+      }
+      return 0;
+    }
+    case WM_LBUTTONDOWN: {
+      int x = LOWORD(lParam), y = HIWORD(lParam);
+      if (y > panel::kRowHeight) return 0;
+      Panel.buttonHeld = true;
+      Panel.pressed = panel::ButtonAt(x);
+      Redraw();
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      bool held = Panel.buttonHeld;
+      Panel.buttonHeld = false;
+      Redraw();
+      if (held) RunButton(panel::ReleasedButton(Panel.pressed, LOWORD(lParam)));
+      return 0;
+    }
+    case WM_MOUSEWHEEL: OnWheel(wParam); return 0;
+    case WM_MOUSEACTIVATE:
+      if (HIWORD(lParam) == WM_RBUTTONDOWN) {
+        CopyTrackLine();
+        return MA_NOACTIVATEANDEAT;
+      }
+      return MA_ACTIVATE;
+    // The panel is active from its opening on, so a right click comes here rather than as an
+    // activation.
+    case WM_RBUTTONDOWN: CopyTrackLine(); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+void CopyTextToClipboard(const std::string& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
+  if (!memory) return;
+  void* bytes = GlobalLock(memory);
+  if (!bytes) {
+    GlobalFree(memory);
+    return;
+  }
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  GlobalUnlock(memory);
+  // Emptied first, so that no other form of an earlier copy (the Unicode text) outlives it.
+  if (!OpenClipboard(Panel.window)) {
+    GlobalFree(memory);
+    return;
+  }
+  EmptyClipboard();
+  if (!SetClipboardData(CF_TEXT, memory)) GlobalFree(memory);
+  CloseClipboard();
+}

@@ -1,0 +1,158 @@
+#include "ui/settings_dialog_win.h"
+
+#include <commdlg.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "resources/resource_ids.h"
+#include "settings/browse_folder.h"
+#include "settings/proc.h"
+#include "settings/settings.h"
+#include "ui/dialog_support_win.h"
+#include "ui/open_windows_win.h"
+#include "ui/settings_form.h"
+
+namespace {
+
+static_assert(sizeof(CHOOSEFONTA) == 60, "the font chooser record the system expects");
+
+std::function<void()> onSaved;
+
+void SetControlText(HWND dialog, int id, const std::string& text) { SetDlgItemTextA(dialog, id, text.c_str()); }
+
+void ShowTexts(HWND dialog, const std::map<int, std::string>& texts) {
+  for (const auto& [id, text] : texts) SetControlText(dialog, id, text);
+}
+
+void ShowForm(HWND dialog, const TSettingsForm& form) {
+  for (const auto& [id, checked] : form.Checks)
+    SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  ShowTexts(dialog, form.Texts);
+  SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_SETCURSEL, static_cast<WPARAM>(form.ActionEntry), 0);
+}
+
+// The same controls FormFromSettings fills, read back.
+TSettingsForm ReadForm(HWND dialog) {
+  TSettingsForm form = FormFromSettings(*CurrentSettings());
+  for (auto& [id, checked] : form.Checks)
+    checked = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  for (auto& [id, text] : form.Texts) text = ControlText(GetDlgItem(dialog, id));
+  form.ActionEntry = static_cast<int>(SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_GETCURSEL, 0, 0));
+  return form;
+}
+
+void OnInitDialog(HWND dialog) {
+  SetOpenWindow(OpenWindowKind::Settings, dialog);
+  // The file, not the memory, is what the dialog shows; loading first also puts a language
+  // file named in it on this very dialog.
+  LoadSettings();
+  ApplySettingsTexts(dialog);
+  ShowForm(dialog, FormFromSettings(*CurrentSettings()));
+  SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
+  CentreOnScreen(dialog);
+}
+
+void OnClose(HWND dialog) {
+  const TSettingsForm form = ReadForm(dialog);
+  UpdateSettings([&form](TSettings& s) { StoreForm(form, s); });
+  SaveSettings();
+  if (onSaved) onSaved();
+  EndDialog(dialog, 1);
+}
+
+void OnCommand(HWND dialog, int id) {
+  switch (id) {
+    case IDC_BROWSE_WINAMP:
+      BrowseWinampFolder();
+      SetControlText(dialog, IDC_WINAMP_PATH, CurrentSettings()->WinAmpPath);
+      return;
+    case IDC_SELECT_FONT: SelectFontDialog(dialog); return;
+    case IDC_FONT_DEFAULT:
+      UpdateSettings(ApplyFontDefaults);
+      ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
+      SaveSettings();
+      return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void OpenSettingsDialog(HWND owner, std::function<void()> settingsSaved) {
+  if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
+  UseVisualStyles();
+  onSaved = std::move(settingsSaved);
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc, 0);
+  onSaved = nullptr;
+  ReleaseOpenWindow(OpenWindowKind::Settings);
+  if (result == -1) ShowDialogFailure();
+}
+
+INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: OnInitDialog(dialog); return TRUE;
+    case WM_CLOSE: OnClose(dialog); return FALSE;
+    case WM_COMMAND: OnCommand(dialog, LOWORD(wParam)); return FALSE;
+    case WM_DESTROY:
+      // Destroyed with its owner at shutdown, before the shutdown sequence could end it.
+      SetOpenWindow(OpenWindowKind::Settings, nullptr);
+      return FALSE;
+    default: return FALSE;
+  }
+}
+
+void ApplySettingsTexts(HWND dialog) {
+  LangSnapshot lang = CurrentLang();
+  SetWindowTextA(dialog, lang->Settings.Caption.c_str());
+  for (const auto& [id, text] : SettingsControlTexts(lang->Settings)) SetControlText(dialog, id, text);
+  // Every label is found before any is renamed: a language text equal to another label's
+  // resource text must not make that label be found twice.
+  std::vector<std::pair<HWND, std::string>> labels;
+  for (const auto& [resourceText, text] : SettingsLabelTexts(lang->Settings))
+    if (HWND label = FindWindowExA(dialog, nullptr, "Static", resourceText.c_str())) labels.emplace_back(label, text);
+  for (const auto& [label, text] : labels) SetWindowTextA(label, text.c_str());
+
+  SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : TimerActionEntries(lang->Menu))
+    SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+}
+
+void SelectFontDialog(HWND dialog) {
+  SettingsSnapshot s = CurrentSettings();
+  LOGFONTA font{};
+  font.lfHeight = s->Font.Height;
+  font.lfWidth = s->Font.Width;
+  font.lfWeight = FW_HEAVY;
+  font.lfItalic = s->Font.Italic;
+  font.lfUnderline = s->Font.Underline;
+  font.lfStrikeOut = s->Font.StrikeOut;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_TT_PRECIS;
+  font.lfQuality = DRAFT_QUALITY;
+  font.lfPitchAndFamily = FF_MODERN | DEFAULT_PITCH;
+  CopyTextBounded(font.lfFaceName, s->Font.Name.c_str(), LF_FACESIZE - 1);
+
+  CHOOSEFONTA chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = dialog;
+  chooser.lpLogFont = &font;
+  chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+  chooser.rgbColors = static_cast<COLORREF>(s->Font.Color);
+  // Cancelled: Wine may have written into `font` all the same, so it is not read.
+  if (!ChooseFontA(&chooser)) return;
+
+  TFontChoice choice;
+  choice.Face = FaceFromField(font.lfFaceName, LF_FACESIZE);
+  choice.Width = font.lfWidth;
+  choice.Height = font.lfHeight;
+  choice.Color = static_cast<int32_t>(chooser.rgbColors);
+  choice.Italic = font.lfItalic != 0;
+  choice.StrikeOut = font.lfStrikeOut != 0;
+  choice.Underline = font.lfUnderline != 0;
+  UpdateSettings([&choice](TSettings& settings) { ApplyFontChoice(choice, settings); });
+  ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
+  SaveSettings();
+}

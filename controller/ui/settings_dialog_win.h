@@ -1,0 +1,22 @@
+// The settings dialog (tray command 101): every user-editable setting on one modal page. It
+// shows the settings file as it is when the dialog opens, and closing it (the close box or
+// Alt+F4, the only way out) stores what the controls show and saves the file. "Select Font",
+// "Set Default" and the folder picker save at once as well.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+
+// Runs the dialog modally, owned by `owner`, unless it is open already (it is recognised by
+// the program's own record of its open dialogs, so a language file's caption does not matter).
+// `settingsSaved` runs after the closing save, so that the workers follow the new settings.
+void OpenSettingsDialog(HWND owner, std::function<void()> settingsSaved);
+
+INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The [Settings] texts on the dialog, and the action list filled from the [Menu] texts.
+void ApplySettingsTexts(HWND dialog);
+
+// The font chooser round trip: on confirmation the chosen font is stored, shown and saved; a
+// cancelled chooser changes nothing.
+void SelectFontDialog(HWND dialog);

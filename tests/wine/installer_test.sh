@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The installer, silently, in a fresh Wine prefix of its own: where it lays out the program,
+# its help, history and language files, the settings file, the Start-menu entries and the
+# plug-in; that the installed plug-in starts the installed Quorlin; what the uninstaller takes
+# away and what it keeps. Usage: installer_test.sh <out/win32 folder> <scratch folder>
+# Needs DISPLAY (scripts/test.sh provides one).
+set -uo pipefail
+out=$(cd "$1" && pwd)
+scratch=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+setup="$out/Quorlin-3.2-Setup.exe"
+
+export QUORLIN_WINEPREFIX="$scratch/prefix"
+source "$root/scripts/wine-env.sh"
+log="$scratch/wine-stderr.log"
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() { local what=$1; shift; "$@" || fail "$what"; }
+wine_() { timeout --kill-after=5 120 wine "$@" 2>>"$log"; }
+stop_prefix() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
+trap stop_prefix EXIT
+
+c="$WINEPREFIX/drive_c"
+reg_value() {  # reg_value KEY VALUE: "TYPE DATA" of a registry value, empty when missing
+  wine_ reg query "$1" /v "$2" | tr -d '\r' |
+    sed -n "s/^[[:space:]]*$2[[:space:]]*\(REG_[A-Z_]*\)[[:space:]]*\(.*\)$/\1 \2/p"
+}
+# The uninstaller goes on in a copy of itself and returns at once: wait for the prefix's last
+# process to end.
+wait_idle() { timeout 60 wineserver -w; }
+
+rm -rf "$scratch" && mkdir -p "$scratch"
+echo "installer test: fresh prefix $WINEPREFIX"
+timeout 180 wineboot -i 2>>"$log" || { echo "FAIL: wineboot"; exit 1; }
+
+# A player in its usual folder, where the installer looks for it.
+mkdir -p "$c/Program Files/Winamp"
+cp "$out/testplayer.exe" "$c/Program Files/Winamp/Winamp.exe"
+
+echo "== silent install into the default folder"
+wine_ "$setup" /S || fail "the installer's exit code"
+app="$c/Program Files/Quorlin"
+for f in Quorlin.exe History.txt "Quorlin 3.2.chm" Uninstall.exe; do
+  check "$f installed" test -f "$app/$f"
+done
+check "the program is the built one" cmp -s "$out/Quorlin.exe" "$app/Quorlin.exe"
+check "the help file is the built one" cmp -s "$out/Quorlin 3.2.chm" "$app/Quorlin 3.2.chm"
+for f in "$root"/Lang/*.lng; do
+  check "Lang/$(basename "$f") installed" cmp -s "$f" "$app/Lang/$(basename "$f")"
+done
+check "the template settings file (980 bytes, as Quorlin writes it)" \
+  test "$(stat -c %s "$app/Quorlin.ini" 2>/dev/null)" = 980
+check "the settings file starts with [Main]" grep -q '^\[Main\]' "$app/Quorlin.ini"
+check "the macro file is all comments" bash -c "! grep -v '^;' '$app/Macros.txt' | grep -q ."
+check "the plug-in in the player's Plugins folder" cmp -s "$out/gen_qll.dll" "$c/Program Files/Winamp/Plugins/gen_qll.dll"
+check "the plug-in's path value" \
+  test "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)" = 'REG_EXPAND_SZ C:\Program Files\Quorlin\Quorlin.exe'
+check "the uninstaller is registered" \
+  test "$(reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorlin' UninstallString)" = \
+  'REG_SZ "C:\Program Files\Quorlin\Uninstall.exe"'
+menu=$(find "$c/users" -type d -path '*Start Menu/Programs/Quorlin/3.2' | head -1)
+check "the Start-menu folder Quorlin\\3.2" test -n "$menu"
+# Each shortcut names its target's full path.
+check "the program shortcut" grep -aq 'C:\\Program Files\\Quorlin\\Quorlin.exe' "$menu/Quorlin.lnk"
+check "the history shortcut" grep -aq 'C:\\Program Files\\Quorlin\\History.txt' "$menu/Version history.lnk"
+check "the help shortcut" grep -aq 'C:\\Program Files\\Quorlin\\Quorlin 3.2.chm' "$menu/Quorlin Help.lnk"
+
+echo "== the installed plug-in starts the installed Quorlin with the player"
+(cd "$c/Program Files/Winamp" && timeout 60 wine "C:\\Program Files\\Winamp\\Winamp.exe" 2>>"$log" &)
+# A Quorlin of this prefix (another test run may have one of its own).
+quorlin_here() {
+  local pid
+  for pid in $(pgrep -f 'Program Files.Quorlin.Quorlin\.exe'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
+started=no
+for _ in $(seq 150); do
+  if quorlin_here; then started=yes; break; fi
+  sleep 0.1
+done
+check "Quorlin started from the installed path" test $started = yes
+stop_prefix
+
+echo "== a second installation keeps the user's settings"
+printf '\r\n[Test]\r\nKept=yes\r\n' >>"$app/Quorlin.ini"
+wine_ "$setup" /S || fail "the second installation's exit code"
+check "the settings file kept over a new installation" grep -q 'Kept=yes' "$app/Quorlin.ini"
+
+echo "== silent uninstall"
+wine_ "$app/Uninstall.exe" /S || fail "the uninstaller's exit code"
+check "the uninstaller finished" wait_idle
+for f in Quorlin.exe History.txt "Quorlin 3.2.chm" Lang; do
+  check "$f removed" test ! -e "$app/$f"
+done
+check "Quorlin.ini kept" grep -q 'Kept=yes' "$app/Quorlin.ini"
+check "Macros.txt kept" test -f "$app/Macros.txt"
+check "the plug-in removed" test ! -e "$c/Program Files/Winamp/Plugins/gen_qll.dll"
+check "the player's own files stay" test -f "$c/Program Files/Winamp/Winamp.exe"
+check "the plug-in's path value removed" test -z "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)"
+check "the uninstaller unregistered" \
+  test -z "$(reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorlin' UninstallString)"
+check "the Start-menu folder removed" test ! -e "$(dirname "$menu")"
+
+echo "== silent install into a folder of the user's choice, with the player named"
+mkdir -p "$c/Players/Other"
+cp "$out/testplayer.exe" "$c/Players/Other/Winamp.exe"
+wine_ "$setup" /S '/PLAYER=C:\Players\Other' '/D=C:\Apps\Quorlin' || fail "the installer's exit code"
+check "the program in the chosen folder" test -f "$c/Apps/Quorlin/Quorlin.exe"
+check "the plug-in in the named player's Plugins folder" test -f "$c/Players/Other/Plugins/gen_qll.dll"
+check "no plug-in in the usual player folder" test ! -e "$c/Program Files/Winamp/Plugins/gen_qll.dll"
+check "the path value names the chosen folder" \
+  test "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)" = 'REG_EXPAND_SZ C:\Apps\Quorlin\Quorlin.exe'
+wine_ "$c/Apps/Quorlin/Uninstall.exe" /S || fail "the uninstaller's exit code"
+check "the uninstaller finished" wait_idle
+check "the plug-in removed from the named player" test ! -e "$c/Players/Other/Plugins/gen_qll.dll"
+
+echo "== without a player a silent installation leaves the plug-in out"
+rm -rf "$c/Program Files/Winamp"
+wine_ "$setup" /S '/D=C:\Apps\Quorlin' || fail "the installer's exit code"
+check "the program installed" test -f "$c/Apps/Quorlin/Quorlin.exe"
+check "no path value" test -z "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)"
+
+stop_prefix
+if [ $failures -gt 0 ]; then
+  echo "installer test: $failures failure(s); Wine's messages in $log"
+  exit 1
+fi
+rm -rf "$scratch"
+echo "installer test: passed"

@@ -1,0 +1,224 @@
+// The hot button panel of the real Quorlin.exe, opened by a middle click through its hook
+// and used with synthesized mouse input, beside the substitute player.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <string>
+
+#include "quorlin_wire.h"
+#include "support/input.h"
+#include "support/quorlin_fixture.h"
+#include "support/wine_support.h"
+
+namespace {
+
+constexpr DWORD kWait = wt::kProgramWait;
+const POINT kClick{500, 300};
+
+int ThreadsOf(DWORD process) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == process) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
+// Whether the screen at (x, y) shows the area (sx, sy, w, h) of the program's "Buttons" bitmap
+// (this test carries the program's resources).
+bool ScreenShowsButtons(int x, int y, int sx, int sy, int w, int h) {
+  HBITMAP buttons = LoadBitmapA(GetModuleHandleA(nullptr), "Buttons");
+  if (!buttons) return false;
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(memory, buttons);
+  HDC screen = GetDC(nullptr);
+  bool same = true;
+  for (int j = 0; j < h && same; ++j)
+    for (int i = 0; i < w && same; ++i) same = GetPixel(screen, x + i, y + j) == GetPixel(memory, sx + i, sy + j);
+  ReleaseDC(nullptr, screen);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  DeleteObject(buttons);
+  return same;
+}
+
+void Send(INPUT in) { SendInput(1, &in, sizeof in); }
+
+INPUT Mouse(POINT at, DWORD flags, DWORD data = 0) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+  in.mi.mouseData = data;
+  return in;
+}
+
+// Dispatches this thread's messages for a while: the mouse hook runs for this thread's input.
+void Pump(DWORD milliseconds) { wt::PumpUntil([] { return false; }, milliseconds); }
+
+std::string ClipboardText() {
+  std::string text = "<none>";
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+      text = bytes;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void PutOnClipboard(const std::string& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+}
+
+// A window of this process under the click point, in the foreground: the middle click is
+// caught by the hook in this process, as it would be in any program.
+class Underlay {
+ public:
+  Underlay() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "QuorlinPanelUnderlay";
+    RegisterClassA(&wc);
+    window = CreateWindowA(wc.lpszClassName, "underlay", WS_POPUP | WS_VISIBLE, 300, 200, 400, 250, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+    SetForegroundWindow(window);
+    wt::PumpUntil([&] { return GetForegroundWindow() == window; });
+    // Wine runs another process's global hook for this thread only once the thread has seen
+    // the hook installed, which the first input event after it does not yet: without this
+    // move the first middle click would go to the window unhooked. The pointer rests where
+    // the click will be, as a user's does: a position that comes with the click itself can
+    // reach Quorlin's GetCursorPos after the click's message.
+    Send(Mouse(kClick, 0));
+    Pump(300);
+  }
+  ~Underlay() { DestroyWindow(window); }
+  HWND window;
+};
+
+class PanelTest : public wt::QuorlinFixture {
+ protected:
+  HWND Panel() { return FindWindowA(QUORLIN_WINDOW_CLASS, "HotButtonControl"); }
+  std::string TickerLine(HWND panel) {
+    // Asked, not GetWindowTextA: for another process's window that gives the text the system
+    // keeps for the window, which an edit control does not update.
+    char text[64] = {};
+    SendMessageA(GetWindow(panel, GW_CHILD), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  // The ticker shows 14 characters of the track line, its " *** " and the line's start again,
+  // moving on: two different views of it (and none of `before`, the line it showed before).
+  bool TickerScrolls(HWND panel, const std::string& line, const std::string& before = "") {
+    auto tickerOf = [](const std::string& l) { return l.empty() ? l : l + " *** " + l.substr(0, 14); };
+    const std::string ticker = tickerOf(line), old = tickerOf(before);
+    std::string first;
+    return wt::WaitFor(
+        [&] {
+          std::string shown = TickerLine(panel);
+          bool ours = shown.size() == 14 && ticker.find(shown) != std::string::npos &&
+                      (old.empty() || old.find(shown) == std::string::npos);
+          if (ours && first.empty()) first = shown;
+          return ours && shown != first;
+        },
+        kWait);
+  }
+  void ClickAt(POINT at, DWORD down, DWORD up) {
+    Send(Mouse(at, down));
+    Pump(50);
+    Send(Mouse(at, up));
+    Pump(100);
+  }
+};
+
+TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveThePlayer) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Hot Info]\r\nShowInfoOnPlay=False\r\n"
+                                              "ShowPrevNextTrackInfo=False\r\n"));
+  ASSERT_NE(nullptr, StartQuorlin());
+  HWND player = StartPlayer();
+  ASSERT_NE(nullptr, player);
+  SendMessageA(player, WM_COMMAND, 40045, 0);  // play: the ticker has a track to show
+  ASSERT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait));
+  const int threadsBefore = ThreadsOf(quorlin.Id());
+  Underlay underlay;
+  ASSERT_NE(nullptr, underlay.window);
+
+  ClickAt(kClick, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+  HWND panel = nullptr;
+  ASSERT_TRUE(wt::PumpUntil([&] { return (panel = Panel()) && IsWindowVisible(panel); }, kWait));
+  RECT r{};
+  GetWindowRect(panel, &r);
+  EXPECT_EQ(443, r.left);
+  EXPECT_EQ(291, r.top);
+  EXPECT_EQ(113, r.right - r.left);
+  EXPECT_EQ(36, r.bottom - r.top);
+  EXPECT_EQ(DWORD{WS_EX_TOOLWINDOW | WS_EX_TOPMOST},
+            GetWindowLongA(panel, GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
+  ASSERT_NE(nullptr, GetWindow(panel, GW_CHILD)) << "no ticker line";
+  EXPECT_TRUE(TickerScrolls(panel, "1. Quorlin Demo Band - Opening Theme [00:42]")) << TickerLine(panel);
+
+  // Another middle click, now on the panel, opens no second one.
+  ClickAt(kClick, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+  Pump(300);
+  EXPECT_EQ(panel, Panel());
+  EXPECT_EQ(nullptr, FindWindowExA(nullptr, panel, QUORLIN_WINDOW_CLASS, "HotButtonControl"));
+
+  // "next" (x 89 to 110 of the panel): the player skips and the ticker follows.
+  ClickAt({443 + 100, 291 + 9}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
+  EXPECT_TRUE(TickerScrolls(panel, "2. Quorlin Demo Band - Slow Tram [03:05]", "1. Quorlin Demo Band - Opening Theme [00:42]"))
+      << TickerLine(panel);
+  // Pressed on "next", released over "stop": nothing. While held, "next" shows its pressed
+  // image (the bitmap's lower half) and the rest of the row its normal one.
+  EXPECT_TRUE(wt::PumpUntil([] { return ScreenShowsButtons(443, 291, 0, 0, 113, 18); }, kWait));
+  Send(Mouse({443 + 100, 291 + 9}, MOUSEEVENTF_LEFTDOWN));
+  EXPECT_TRUE(wt::PumpUntil(
+      [] { return ScreenShowsButtons(443 + 89, 291, 89, 18, 22, 18) && ScreenShowsButtons(443, 291, 0, 0, 89, 18); },
+      kWait));
+  Send(Mouse({443 + 78, 291 + 9}, 0));
+  Pump(50);
+  Send(Mouse({443 + 78, 291 + 9}, MOUSEEVENTF_LEFTUP));
+  EXPECT_TRUE(wt::PumpUntil([] { return ScreenShowsButtons(443, 291, 0, 0, 113, 18); }, kWait));
+  Pump(300);
+  EXPECT_EQ(1u, JournalCount("WM_COMMAND 40048"));
+  EXPECT_EQ(0u, JournalCount("WM_COMMAND 40047"));
+
+  // A wheel turn towards the user: three volume-down steps.
+  Send(Mouse(kClick, MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA)));
+  EXPECT_TRUE(wt::WaitFor([&] { return JournalCount("WM_COMMAND 40059") == 3; }, kWait));
+
+  // A right click on the button row or on the ticker line copies the track line.
+  for (POINT at : {kClick, POINT{kClick.x, 291 + 27}}) {
+    PutOnClipboard("before");
+    ClickAt(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    EXPECT_TRUE(wt::WaitFor([] { return ClipboardText() == "2. Quorlin Demo Band - Slow Tram [03:05]"; }, kWait))
+        << ClipboardText();
+  }
+
+  // On the ticker line it stays; off the panel it closes, and its ticker thread ends.
+  Pump(400);
+  EXPECT_EQ(panel, Panel());
+  Send(Mouse({800, 650}, 0));
+  DWORD left = GetTickCount();
+  EXPECT_TRUE(wt::PumpUntil([&] { return !IsWindow(panel); }, kWait));
+  EXPECT_LT(GetTickCount() - left, 1000u);
+  EXPECT_TRUE(wt::WaitFor([&] { return ThreadsOf(quorlin.Id()) == threadsBefore; }, kWait))
+      << ThreadsOf(quorlin.Id()) << " threads, " << threadsBefore << " before";
+}
+
+}  // namespace
