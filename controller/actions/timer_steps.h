@@ -11,7 +11,7 @@
 #include "platform/desktop.h"
 #include "settings/constant.h"
 
-// The timers and the status watcher look once a second.
+// Every worker looks once a second (the auto-save to see whether its period has passed).
 constexpr unsigned WorkerPollMs = 1000;
 
 // TimerAction, the number in Timer.Action: 1 to 19 run the catalogue's actions 1 to 19, 20 the

@@ -136,8 +136,8 @@ void ToggleTimer(bool clock) {
 
 // Icon changes of a watcher go through the main thread's queue; this one queues behind them,
 // so an ended watcher's last change cannot come after it.
-void SetTrayStatusInTurn(TrayStatus status) {
-  if (!RunOnMainThread([status] { TheDesktop().SetTrayStatus(status); })) TheDesktop().SetTrayStatus(status);
+void SetTrayStatusIconInTurn(int32_t status) {
+  if (!RunOnMainThread([status] { SetTrayStatusIcon(status); })) SetTrayStatusIcon(status);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void StartStatusWatcher() {
   }
   // A pass under way may still queue its icon: let it finish first (a pass takes milliseconds).
   if (ending) ending->WaitEnded(std::chrono::steady_clock::now() + std::chrono::milliseconds(WorkersShutdownWaitMs));
-  SetTrayStatusInTurn(TrayStatus::Main);
+  SetTrayStatusIconInTurn(PlayerNotRunning);
 }
 
 bool StopWorkers(unsigned waitMs) {
