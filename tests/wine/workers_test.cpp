@@ -13,6 +13,7 @@
 
 #include "quorlin_wire.h"
 #include "support/quorlin_fixture.h"
+#include "support/screen.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -20,94 +21,6 @@ namespace {
 constexpr DWORD kWait = wt::kProgramWait;
 // The watcher looks once a second; the tray and the box follow on the main thread.
 constexpr DWORD kFollow = 5000;
-
-// The program's icons by their resource names: in the tests' own resources as well.
-const char* const kIconNames[] = {"Main", "Play", "Pause", "Stop"};
-
-using Pixels = std::vector<COLORREF>;
-
-// The pixels of a screen rectangle, as the screen shows them.
-Pixels ScreenPixels(const RECT& r) {
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  Pixels pixels;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
-// The colour an icon is mostly painted in (each of the four has its own), drawn at tray size
-// over a colour none of them uses.
-COLORREF MainColour(const char* name) {
-  const COLORREF background = RGB(255, 0, 255);
-  HICON icon = LoadIconA(GetModuleHandleA(nullptr), name);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  RECT all{0, 0, 16, 16};
-  HBRUSH brush = CreateSolidBrush(background);
-  FillRect(memory, &all, brush);
-  DeleteObject(brush);
-  DrawIconEx(memory, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
-  std::map<COLORREF, int> counts;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (COLORREF c = GetPixel(memory, x, y); c != background) ++counts[c];
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  COLORREF best = background;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) best = colour, most = count;
-  return best;
-}
-
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) < 24 && std::abs(GetGValue(a) - GetGValue(b)) < 24 &&
-         std::abs(GetBValue(a) - GetBValue(b)) < 24;
-}
-
-// Which of the program's icons the notification area shows, by its colour in the right end of
-// Wine's taskbar (virtual desktop mode); empty when none.
-std::string TrayIcon() {
-  static std::map<std::string, COLORREF> colours = [] {
-    std::map<std::string, COLORREF> c;
-    for (const char* name : kIconNames) c[name] = MainColour(name);
-    return c;
-  }();
-  HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
-  RECT r;
-  if (!taskbar || !GetWindowRect(taskbar, &r)) return "";
-  r.left = std::max(r.left, r.right - 120);
-  const Pixels pixels = ScreenPixels(r);
-  std::string shown;
-  size_t most = 0;
-  for (const auto& [name, colour] : colours) {
-    size_t count = 0;
-    for (COLORREF p : pixels) count += Near(p, colour);
-    if (count > most) shown = name, most = count;
-  }
-  return most >= 10 ? shown : "";
-}
-
-// Waits for the tray to show `icon`; reports how long it took.
-bool TrayShows(const std::string& icon) {
-  DWORD start = GetTickCount();
-  bool shown = wt::WaitFor([&] { return TrayIcon() == icon; }, kFollow);
-  std::cout << "[ tray ] " << icon << (shown ? " after " : " not within ") << GetTickCount() - start << " ms\n";
-  return shown;
-}
 
 // The width of the hot-info box for a one-line text with the template's font (Comic Sans MS,
 // height 32, width 0): the text's measured width and 16 on either side.
@@ -123,43 +36,6 @@ int BoxWidthFor(const std::string& text) {
   DeleteDC(dc);
   DeleteObject(font);
   return r.right + 32;
-}
-
-// Keeps the screen for a look when QUORLIN_SHOT names a file (a .bmp of the whole screen).
-void Shot(const char* what) {
-  const char* base = std::getenv("QUORLIN_SHOT");
-  if (!base) return;
-  RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  const Pixels pixels = ScreenPixels(screen);
-  const int width = screen.right, height = screen.bottom;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = -height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  const int stride = (width * 3 + 3) & ~3;
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + stride * height;
-  std::string bytes(reinterpret_cast<char*>(&file), sizeof file);
-  bytes.append(reinterpret_cast<char*>(&info), sizeof info);
-  for (int y = 0; y < height; ++y) {
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-      COLORREF c = pixels[y * width + x];
-      row[x * 3] = static_cast<char>(GetBValue(c));
-      row[x * 3 + 1] = static_cast<char>(GetGValue(c));
-      row[x * 3 + 2] = static_cast<char>(GetRValue(c));
-    }
-    bytes += row;
-  }
-  HANDLE out = CreateFileA((std::string(base) + "-" + what + ".bmp").c_str(), GENERIC_WRITE, 0, nullptr,
-                           CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(out);
 }
 
 class QuorlinWorkersTest : public wt::QuorlinFixture {
@@ -185,19 +61,19 @@ TEST_F(QuorlinWorkersTest, ThePlaylistIsSavedAtStartAndNotAgainWithinItsPeriod) 
 TEST_F(QuorlinWorkersTest, TheTrayIconFollowsThePlayer) {
   ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=False\r\n"));
   ASSERT_NE(nullptr, StartQuorlin());
-  EXPECT_TRUE(TrayShows("Main"));
+  EXPECT_TRUE(wt::TrayShows("Main", kFollow));
   HWND playerWindow = StartPlayer();
   ASSERT_NE(nullptr, playerWindow);
-  EXPECT_TRUE(TrayShows("Stop"));
+  EXPECT_TRUE(wt::TrayShows("Stop", kFollow));
   SendMessageA(playerWindow, WM_COMMAND, 40045, 0);
-  EXPECT_TRUE(TrayShows("Play"));
-  Shot("tray-play");
+  EXPECT_TRUE(wt::TrayShows("Play", kFollow));
+  wt::Shot("tray-play");
   SendMessageA(playerWindow, WM_COMMAND, 40046, 0);
-  EXPECT_TRUE(TrayShows("Pause"));
+  EXPECT_TRUE(wt::TrayShows("Pause", kFollow));
   SendMessageA(playerWindow, WM_COMMAND, 40047, 0);
-  EXPECT_TRUE(TrayShows("Stop"));
+  EXPECT_TRUE(wt::TrayShows("Stop", kFollow));
   ClosePlayer();
-  EXPECT_TRUE(TrayShows("Main"));
+  EXPECT_TRUE(wt::TrayShows("Main", kFollow));
 }
 
 TEST_F(QuorlinWorkersTest, ANewTrackTitleFadesInButNotTheEntryPlayingAtStart) {
@@ -219,7 +95,7 @@ TEST_F(QuorlinWorkersTest, ANewTrackTitleFadesInButNotTheEntryPlayingAtStart) {
   EXPECT_TRUE(wt::WaitFor([&] { return GetWindowRect(main, &box) && box.right - box.left == BoxWidthFor(second); }, kWait))
       << "a box " << box.right - box.left << " wide, not " << BoxWidthFor(second) << " for the title";
   Sleep(300);
-  Shot("title");
+  wt::Shot("title");
 }
 
 TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlayerAfterAMinute) {

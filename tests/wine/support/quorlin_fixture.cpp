@@ -59,6 +59,11 @@ BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
 }
 }  // namespace
 
+bool Answers(HWND window) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
 std::string MessageBoxText(HWND box) {
   std::string found;
   EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&found));

@@ -37,6 +37,10 @@ class QuorlinFixture : public ::testing::Test {
   Process player;
 };
 
+// True when `window`'s thread answers a sent message within five seconds: its message loop
+// runs, and whatever was posted to it before has been handled.
+bool Answers(HWND window);
+
 // The text of a message box: its one static control that holds text (the icon's has none).
 std::string MessageBoxText(HWND box);
 
