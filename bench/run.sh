@@ -36,6 +36,10 @@ size_line gen_qll.dll "$out/gen_qll.dll" 102400
 echo "== hook cost"
 w "$bin/bench_hook_cost.exe"
 
+# Before the latency run starts its Quorlin.exe: one instance at a time.
+echo "== idle cost"
+QUORLIN_BENCH_IN_SESSION=1 "$root/bench/idle_cpu.sh" "${BENCH_IDLE_SECONDS:-30}"
+
 echo "== action latency"
 rm -rf "$run" && mkdir -p "$run/Lang"
 cp "$out/Quorlin.exe" "$run/" && cp "$root/Lang/"*.lng "$run/Lang/"

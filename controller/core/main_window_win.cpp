@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "actions/actions.h"
-#include "core/later_steps_win.h"
+#include "actions/workers.h"
 #include "core/program_win.h"
 #include "core/tray_icon_win.h"
 #include "platform/main_thread.h"

@@ -1,6 +1,7 @@
-// A desktop for tests: records every message box, hot info, program start and pause, and
-// answers with the values set. Safe to call from several threads. Install it with SetDesktop.
+// A desktop for tests: records every message box, hot info, tray icon, program start and pause,
+// and answers with the values set. Safe to call from several threads. Install it with SetDesktop.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -18,6 +19,9 @@ class RecordingDesktop : public Desktop {
 
   int answer = mb::kIdOk;  // the button every box returns
   int startCode = 33;      // the shell's answer to a start (> 32 is success)
+  std::atomic<uint32_t> tickCount{0};  // the clock the desktop shows: set by the test
+  LocalTime now{};
+  std::function<void()> onBox;  // runs on the caller's thread while its box is "open"
   std::function<void()> onStart;
   std::function<void(unsigned)> onSleep;
 
@@ -25,17 +29,24 @@ class RecordingDesktop : public Desktop {
   std::vector<std::pair<std::string, int>> hotInfo;         // text, lines
   std::vector<std::pair<std::string, std::string>> starts;  // file, working folder
   std::vector<unsigned> sleeps;
+  std::vector<TrayStatus> trayStatuses;
 
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    boxes.push_back({text, caption, flags});
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      boxes.push_back({text, caption, flags});
+    }
+    if (onBox) onBox();
     return answer;
   }
   void DisplayHotInfo(const std::string& text, int lines) override {
     std::lock_guard<std::mutex> hold(lock_);
     hotInfo.emplace_back(text, lines);
   }
-  void SetTrayStatus(TrayStatus) override {}
+  void SetTrayStatus(TrayStatus status) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    trayStatuses.push_back(status);
+  }
   int StartProgram(const std::string& file, const std::string& folder) override {
     {
       std::lock_guard<std::mutex> hold(lock_);
@@ -51,8 +62,8 @@ class RecordingDesktop : public Desktop {
     }
     if (onSleep) onSleep(milliseconds);
   }
-  uint32_t TickCount() override { return 0; }
-  LocalTime Now() override { return {}; }
+  uint32_t TickCount() override { return tickCount; }
+  LocalTime Now() override { return now; }
 
  private:
   std::mutex lock_;

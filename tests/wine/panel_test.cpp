@@ -147,7 +147,10 @@ class PanelTest : public wt::QuorlinFixture {
 };
 
 TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveThePlayer) {
-  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Hot Info]\r\nShowInfoOnPlay=False\r\n"
+  // No background workers: the threads counted below are the program's and the panel's alone
+  // (the workers start late in start-up, perhaps after the first count).
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=False\r\n[Hot Info]\r\n"
+                                              "ShowInfoOnPlay=False\r\nShowWinampStatus=False\r\n"
                                               "ShowPrevNextTrackInfo=False\r\n"));
   ASSERT_NE(nullptr, StartQuorlin());
   HWND player = StartPlayer();

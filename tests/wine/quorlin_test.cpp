@@ -224,12 +224,6 @@ TEST_F(QuorlinTest, RightClickOpensTheTrayMenuWithTheLanguageItemSizes) {
 
 // ---------------------------------------------------------------- the main window's routing
 
-// True when the main window still answers: its message loop runs.
-bool Answers(HWND main) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
-}
-
 TEST_F(QuorlinTest, MessagesFromOtherProcessesCannotHandItPointers) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
@@ -237,7 +231,7 @@ TEST_F(QuorlinTest, MessagesFromOtherProcessesCannotHandItPointers) {
   for (LPARAM junk : {LPARAM(0xDEADBEEF), LPARAM(1), LPARAM(-1)}) PostMessageA(main, WM_MAINTHREADCALL, 7, junk);
   // Timers other than the hot-info timer are not the program's.
   PostMessageA(main, WM_TIMER, 1234, 0);
-  ASSERT_TRUE(Answers(main));
+  ASSERT_TRUE(wt::Answers(main));
   EXPECT_TRUE(quorlin.Running());
   EXPECT_FALSE(IsWindowVisible(main));
   PostMessageA(main, WM_COMMAND, 220, 0);  // and it still does its work
@@ -255,7 +249,7 @@ TEST_F(QuorlinTest, CloseAsksFirstWhenSetAndNoKeepsItRunning) {
   EXPECT_EQ("Close programm ?", wt::MessageBoxText(question));
   PostMessageA(question, WM_COMMAND, IDNO, 0);
   ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(question); }, kWait));
-  ASSERT_TRUE(Answers(main));
+  ASSERT_TRUE(wt::Answers(main));
   EXPECT_TRUE(quorlin.Running());
 
   PostMessageA(main, WM_COMMAND, 6, 0);
@@ -283,7 +277,7 @@ TEST_F(QuorlinTest, HideProgramFlipsInMemoryAndIsWrittenAtShutdown) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   PostMessageA(main, WM_COMMAND, 2, 0);
-  ASSERT_TRUE(Answers(main));  // the posted command has been handled
+  ASSERT_TRUE(wt::Answers(main));  // the posted command has been handled
   EXPECT_EQ("True", IniValue("Main", "HideProgram"));
   EXPECT_EQ(nullptr, FindWindowA("#32770", nullptr)) << "no message on the NT family";
   PostMessageA(main, WM_CLOSE, 0, 0);
@@ -301,13 +295,13 @@ TEST_F(QuorlinTest, WithoutAPlayerALeftClickStartsItAndPlayStartsItThenPlays) {
   PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
   HWND player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
   ASSERT_NE(nullptr, player) << "the click did not start the player";
-  ASSERT_TRUE(Answers(main));
+  ASSERT_TRUE(wt::Answers(main));
   EXPECT_NE(1, SendMessageA(player, WM_USER, 0, 104)) << "a click on no player only starts it";
   SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
   ASSERT_TRUE(wt::WaitFor([] { return FindWindowA("Winamp v1.x", nullptr) == nullptr; }, kWait));
 
   PostMessageA(main, kExecAction, 0, 0);  // action 1, play
-  ASSERT_TRUE(Answers(main));  // the main window is not held while the player starts
+  ASSERT_TRUE(wt::Answers(main));  // the main window is not held while the player starts
   player = wt::WaitForWindow("Winamp v1.x", nullptr, kWait);
   ASSERT_NE(nullptr, player);
   EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait))
@@ -331,100 +325,4 @@ TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
   PostMessageA(main, WM_CLOSE, 0, 0);
   ASSERT_TRUE(quorlin.WaitExit(kWait));
   EXPECT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &icon));
-}
-
-// ---------------------------------------------------------------- faults
-
-// A window of the player's class whose thread never serves its messages: a hung player.
-class HungPlayer {
- public:
-  HungPlayer() {
-    thread_ = std::thread([this] {
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = DefWindowProcA;
-      wc.hInstance = GetModuleHandleA(nullptr);
-      wc.lpszClassName = "Winamp v1.x";
-      RegisterClassA(&wc);
-      window_ = CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-      created_ = true;
-      WaitForSingleObject(release_, INFINITE);  // hung: no message is served meanwhile
-      DestroyWindow(window_);
-      UnregisterClassA("Winamp v1.x", wc.hInstance);
-    });
-    while (!created_) Sleep(10);
-  }
-  ~HungPlayer() {
-    SetEvent(release_);
-    thread_.join();
-    CloseHandle(release_);
-  }
-  HWND Window() const { return window_; }
-
- private:
-  HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  std::atomic<bool> created_{false};
-  HWND window_ = nullptr;
-  std::thread thread_;
-};
-
-TEST_F(QuorlinTest, AHungPlayerHoldsNeitherTheTrayNorTheHotkeys) {
-  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
-  HWND main = StartQuorlin();
-  ASSERT_NE(nullptr, main);
-  HungPlayer hung;
-  ASSERT_NE(nullptr, hung.Window());
-
-  // Commands and queries to the hung player give up after a while; the main window answers.
-  for (WPARAM index : {WPARAM(3), WPARAM(16), WPARAM(17)}) PostMessageA(main, kExecAction, index, 0);
-  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
-  EXPECT_TRUE(wt::WaitFor([&] { return Answers(main); }, 30000)) << "the main window stayed held";
-  PostMessageA(main, kTrayIcon, 0, WM_RBUTTONUP);
-  HWND menu = nullptr;
-  EXPECT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 15000))
-      << "the tray menu did not open";
-  PostMessageA(main, WM_CANCELMODE, 0, 0);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(quorlin.WaitExit(15000)) << "shutdown waited for the hung player";
-}
-
-// The settings file is the user's: whatever happens to it while Quorlin runs, a command that
-// saves neither crashes nor loses the settings, and the next start works.
-TEST_F(QuorlinTest, TheSettingsFileDeletedReadOnlyOrJunkWhileRunning) {
-  const std::string ini = folder.Path() + "Quorlin.ini";
-  const std::string mine = "[Main]\r\nLang=\r\nWarningOnClose=False\r\n[Timer]\r\nMinToAction=42\r\n";
-  const struct {
-    const char* what;
-    std::function<void()> harm;
-  } cases[] = {
-      {"deleted", [&] { DeleteFileA(ini.c_str()); }},
-      {"read-only", [&] { SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY); }},
-      {"junk", [&] { folder.WriteFile("Quorlin.ini", std::string("\x01\xFF[[[=\r\n=\n\0junk", 16) + std::string(5000, 'x')); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_TRUE(folder.WriteFile("Quorlin.ini", mine));
-    HWND main = StartQuorlin();
-    ASSERT_NE(nullptr, main);
-    // A posted command runs only once start-up is over: then the settings have been read.
-    PostMessageA(main, WM_COMMAND, 219, 0);  // timer action 18, saved at once
-    ASSERT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "18"; }, kWait));
-    c.harm();
-    PostMessageA(main, WM_COMMAND, 220, 0);  // timer action 19: saves the settings
-    ASSERT_TRUE(Answers(main));
-    // A message box may tell of a file that cannot be written; the program runs on.
-    if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(Answers(main));
-    EXPECT_TRUE(quorlin.Running());
-    PostMessageA(main, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(quorlin.WaitExit(kWait));
-    // Deleted or spoilt, the file holds the settings Quorlin had in memory. A read-only file
-    // keeps what it held on Windows; under Wine as root the attribute does not stop a write.
-    EXPECT_EQ("42", IniValue("Timer", "MinToAction")) << folder.ReadFile("Quorlin.ini");
-    if (std::string(c.what) != "read-only") EXPECT_EQ("19", IniValue("Timer", "Action"));
-    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ASSERT_NE(nullptr, StartQuorlin()) << "the next start";
-    PostMessageA(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE), WM_CLOSE, 0, 0);
-    ASSERT_TRUE(quorlin.WaitExit(kWait));
-  }
 }

@@ -25,15 +25,15 @@ HWND QuorlinFixture::StartQuorlin() {
   return WaitForWindow(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE, kProgramWait);
 }
 
-HWND QuorlinFixture::StartPlayer() {
+HWND QuorlinFixture::StartPlayer(const std::string& options) {
   if (!folder.CopyIn("testplayer.exe", "Winamp.exe")) return nullptr;
-  if (!player.Start(folder.Path() + "Winamp.exe", "/journal:" + folder.Path() + "journal.txt", folder.Path()))
-    return nullptr;
+  const std::string line = "/journal:" + folder.Path() + "journal.txt" + (options.empty() ? "" : " " + options);
+  if (!player.Start(folder.Path() + "Winamp.exe", line, folder.Path())) return nullptr;
   return WaitForWindow("Winamp v1.x", nullptr, kProgramWait);
 }
 
-bool QuorlinFixture::PlayerReceived(const std::string& entry) {
-  return WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kProgramWait);
+bool QuorlinFixture::PlayerReceived(const std::string& entry, DWORD milliseconds) {
+  return WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, milliseconds);
 }
 
 size_t QuorlinFixture::JournalCount(const std::string& entry) const {
@@ -58,6 +58,11 @@ BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
   return TRUE;
 }
 }  // namespace
+
+bool Answers(HWND window) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
 
 std::string MessageBoxText(HWND box) {
   std::string found;

@@ -22,10 +22,11 @@ class QuorlinFixture : public ::testing::Test {
   // (Wine's WaitForInputIdle can return earlier, and a sent message may be handled while
   // start-up itself waits on the shell.)
   HWND StartQuorlin();
-  // The substitute player as Winamp.exe, journaling every message it receives.
-  HWND StartPlayer();
+  // The substitute player as Winamp.exe, journaling every message it receives; `options` are
+  // further options of its command line (a playlist ...).
+  HWND StartPlayer(const std::string& options = "");
   // Waits until the player's journal holds `entry`.
-  bool PlayerReceived(const std::string& entry);
+  bool PlayerReceived(const std::string& entry, DWORD milliseconds = kProgramWait);
   // How many lines of the journal hold `entry`.
   size_t JournalCount(const std::string& entry) const;
   // A value of the settings file as the system's profile functions read it; "<missing>".
@@ -35,6 +36,10 @@ class QuorlinFixture : public ::testing::Test {
   Process quorlin;
   Process player;
 };
+
+// True when `window`'s thread answers a sent message within five seconds: its message loop
+// runs, and whatever was posted to it before has been handled.
+bool Answers(HWND window);
 
 // The text of a message box: its one static control that holds text (the icon's has none).
 std::string MessageBoxText(HWND box);

@@ -1,0 +1,197 @@
+#include "actions/workers.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "actions/auto_save_step.h"
+#include "actions/timer_steps.h"
+#include "actions/watcher_step.h"
+#include "actions/worker_thread.h"
+#include "platform/main_thread.h"
+#include "player/player_link.h"
+#include "settings/my_ini.h"
+#include "settings/proc.h"
+#include "settings/settings.h"
+
+namespace {
+
+using Worker = std::shared_ptr<WorkerThread>;
+
+std::mutex lock;  // guards everything below; never held while a worker is waited for
+Worker countdown, clockTimer, watcher, autoSave;
+std::vector<Worker> stopping;  // asked to stop, perhaps still busy
+ShownTitle lastShown;          // what the watchers showed, kept from one watcher to the next
+
+bool Live(const Worker& worker) { return worker && worker->Live(); }
+
+// Asks the worker to stop and keeps it until it has ended, for shutdown to wait on.
+void Retire(Worker& worker) {
+  if (!worker) return;
+  worker->RequestStop();
+  stopping.push_back(std::move(worker));
+  worker.reset();
+  std::vector<Worker> busy;
+  for (Worker& w : stopping)
+    if (!w->Ended()) busy.push_back(std::move(w));
+  stopping.swap(busy);
+}
+
+void CountdownBody(int32_t minutes, const StopSignal& stop) {
+  CountdownTimer timer(minutes, TheDesktop().TickCount());
+  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(TheDesktop(), stop); });
+}
+
+void ClockBody(const std::string& timeText, const StopSignal& stop) {
+  ClockTimer timer(timeText);
+  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(TheDesktop(), stop); });
+}
+
+void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
+  ShownTitle shown;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    shown = lastShown;
+  }
+  StatusWatcher status(loadCount, shown);
+  PollUntilStopped(stop, WorkerPollMs, [&] {
+    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), PlayerLink, TheDesktop());
+    if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
+      shown = status.Shown();
+      std::lock_guard<std::mutex> hold(lock);
+      lastShown = shown;
+    }
+    return again;
+  });
+}
+
+void AutoSaveBody(const StopSignal& stop) {
+  AutoSaver saver(TheDesktop().TickCount());
+  PollUntilStopped(stop, WorkerPollMs, [&] { return saver.Poll(*CurrentSettings(), PlayerLink, TheDesktop()); });
+}
+
+struct TimerParameters {
+  int32_t minutes;
+  std::string timeText;
+};
+
+// Arming reads the timer's values from the settings file as it is now, not from memory. A file
+// that has gone missing gives the defaults: arming never writes the file (it is made again by
+// the next load or save).
+TimerParameters ReadArmingParameters(bool clock) {
+  std::unique_ptr<IniBackend> file = MakeIniBackend(IniBackendKind::Platform, SettingsFilePath());
+  auto integer = [&](const char* key, int32_t def) {
+    bool whole = false;
+    int32_t value = TextToIntLoose(file->Read("Timer", key, ""), &whole);
+    return whole ? value : def;
+  };
+  TimerParameters read{};
+  if (clock)
+    read.timeText = file->Read("Timer", "TimeToAction", "00:00");
+  else
+    read.minutes = integer("MinToAction", 1);
+  const int32_t action = integer("Action", 4);
+  UpdateSettings([&](TSettings& s) {
+    if (clock)
+      s.Timer.TimeToAction = read.timeText;
+    else
+      s.Timer.MinToAction = read.minutes;
+    s.Timer.Action = action;
+  });
+  return read;
+}
+
+void ToggleTimer(bool clock) {
+  bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
+  Worker& slot = clock ? clockTimer : countdown;
+  if (CurrentSettings()->Timer.*armed) {
+    {
+      // The stop comes first: the worker checks it before it clears the flag itself.
+      std::lock_guard<std::mutex> hold(lock);
+      Retire(slot);
+    }
+    UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
+    return;
+  }
+  UpdateSettings([armed](TSettings& s) { s.Timer.*armed = true; });
+  {
+    // A timer that runs although its flag was cleared by a reload of the settings is armed
+    // again by the flag alone.
+    std::lock_guard<std::mutex> hold(lock);
+    if (Live(slot)) return;
+  }
+  TimerParameters read = ReadArmingParameters(clock);
+  Worker started = clock ? WorkerThread::Start([text = read.timeText](const StopSignal& stop) { ClockBody(text, stop); })
+                         : WorkerThread::Start([minutes = read.minutes](const StopSignal& stop) {
+                             CountdownBody(minutes, stop);
+                           });
+  if (!started) {
+    UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
+    return;
+  }
+  std::lock_guard<std::mutex> hold(lock);
+  slot = std::move(started);
+}
+
+// Icon changes of a watcher go through the main thread's queue; this one queues behind them,
+// so an ended watcher's last change cannot come after it.
+void SetTrayStatusIconInTurn(int32_t status) {
+  if (!RunOnMainThread([status] { SetTrayStatusIcon(status); })) SetTrayStatusIcon(status);
+}
+
+}  // namespace
+
+void ToggleCountdownTimer() { ToggleTimer(false); }
+void ToggleClockTimer() { ToggleTimer(true); }
+
+void StartWorkers() {
+  StartAutoSave();
+  StartStatusWatcher();
+}
+
+void StartAutoSave() {
+  const bool on = CurrentSettings()->Timer.AutoSavePls;
+  std::lock_guard<std::mutex> hold(lock);
+  if (on && !Live(autoSave)) autoSave = WorkerThread::Start(AutoSaveBody);
+  if (!on) Retire(autoSave);
+}
+
+void StartStatusWatcher() {
+  SettingsSnapshot settings = CurrentSettings();
+  if (settings->ShowWinampStatus || settings->ShowInfoOnPlay) {
+    std::lock_guard<std::mutex> hold(lock);
+    if (!Live(watcher)) {
+      const uint32_t loads = SettingsLoadCount();
+      watcher = WorkerThread::Start([loads](const StopSignal& stop) { WatcherBody(loads, stop); });
+    }
+    return;
+  }
+  Worker ending;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    ending = watcher;
+    Retire(watcher);
+  }
+  // A pass under way may still queue its icon: let it finish first (a pass takes milliseconds).
+  if (ending) ending->WaitEnded(std::chrono::steady_clock::now() + std::chrono::milliseconds(WorkersShutdownWaitMs));
+  SetTrayStatusIconInTurn(PlayerNotRunning);
+}
+
+bool StopWorkers(unsigned waitMs) {
+  std::vector<Worker> all;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    for (Worker* slot : {&countdown, &clockTimer, &watcher, &autoSave}) Retire(*slot);
+    all = stopping;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  bool allEnded = true;
+  for (const Worker& worker : all) allEnded = worker->WaitEnded(deadline) && allEnded;
+  return allEnded;
+}
+
+WorkersRunning RunningWorkers() {
+  std::lock_guard<std::mutex> hold(lock);
+  return {Live(countdown), Live(clockTimer), Live(watcher), Live(autoSave)};
+}

@@ -1,0 +1,165 @@
+// The workers on their own threads: arming and disarming from the menu's entries, starting and
+// ending with the settings, and stopping at shutdown.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "actions/worker_thread.h"
+#include "actions/workers.h"
+#include "workers_fixture.h"
+
+using namespace workers_test;
+
+namespace {
+
+TEST(WorkerThread, AStopEndsAWorkerInTheMiddleOfALongWaitAndNoPassFollows) {
+  std::atomic<int> passes{0};
+  auto worker = WorkerThread::Start([&](const StopSignal& stop) {
+    PollUntilStopped(stop, 3600 * 1000, [&] { return ++passes > 0; });
+  });
+  ASSERT_NE(nullptr, worker);
+  while (passes == 0) std::this_thread::yield();
+  EXPECT_TRUE(worker->Live());
+  worker->RequestStop();
+  EXPECT_FALSE(worker->Live());
+  // Far less than the hour the wait was for.
+  EXPECT_TRUE(worker->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  EXPECT_EQ(1, passes);
+}
+
+class WorkersTest : public WorkersFixture {
+ protected:
+  void SetUp() override {
+    WorkersFixture::SetUp();
+    port.answers[120] = [this](int32_t) { return ++saves, 1; };
+  }
+  std::atomic<int> saves{0};
+};
+
+TEST_F(WorkersTest, ArmingReadsTheFileAndDisarmingBeforeTheMomentRunsAndSavesNothing) {
+  SetIni("Timer", "MinToAction", "3");
+  SetIni("Timer", "Action", "5");
+  ToggleCountdownTimer();
+  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_EQ(3, CurrentSettings()->Timer.MinToAction);
+  EXPECT_EQ(5, CurrentSettings()->Timer.Action);
+  EXPECT_TRUE(RunningWorkers().countdown);
+
+  ToggleCountdownTimer();
+  EXPECT_FALSE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_FALSE(RunningWorkers().countdown);
+  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_FALSE(SettingsSaved());
+}
+
+TEST_F(WorkersTest, ArmingWithoutASettingsFileTakesTheDefaultsAndWritesNoFile) {
+  Set([](TSettings& s) {
+    s.Timer.MinToAction = 30;
+    s.Timer.Action = 7;
+    s.Timer.TimeToAction = "12:00";
+  });
+  std::filesystem::remove(folder.File("Quorlin.ini"));
+  desktop.now = {12, 0, 0};  // neither timer reaches its moment
+  ToggleCountdownTimer();
+  ToggleClockTimer();
+  EXPECT_EQ(1, CurrentSettings()->Timer.MinToAction);
+  EXPECT_EQ(4, CurrentSettings()->Timer.Action);
+  EXPECT_EQ("00:00", CurrentSettings()->Timer.TimeToAction);
+  EXPECT_FALSE(folder.Exists("Quorlin.ini"));
+}
+
+TEST_F(WorkersTest, AnArmedTimerRunsItsActionOnItsThreadThenDisarmsAndSaves) {
+  // Read from the file as it is, an action number LoadSettings would have turned into 4.
+  SetIni("Timer", "MinToAction", "0");
+  SetIni("Timer", "Action", "21");
+  ToggleCountdownTimer();
+  ASSERT_TRUE(Eventually([] { return !CurrentSettings()->Timer.ActionAfterTimeOn; }));
+  ASSERT_TRUE(Eventually([] { return !RunningWorkers().countdown; }));
+  EXPECT_EQ(1u, port.Commands(40047).size());
+  EXPECT_TRUE(SettingsSaved());
+}
+
+TEST_F(WorkersTest, ArmingAgainWhileATimerStillRunsOnlySetsTheFlag) {
+  SetIni("Timer", "MinToAction", "5");
+  ToggleCountdownTimer();
+  // A reload of the settings clears the flag and leaves the timer running.
+  Set([](TSettings& s) { s.Timer.ActionAfterTimeOn = false; });
+  SetIni("Timer", "MinToAction", "9");
+  ToggleCountdownTimer();
+  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_EQ(5, CurrentSettings()->Timer.MinToAction);  // not read again
+  EXPECT_TRUE(RunningWorkers().countdown);
+}
+
+TEST_F(WorkersTest, AClockTimeInTheWrongFormShowsTheErrorOnTheTimersThreadAndDisarms) {
+  SetIni("Timer", "TimeToAction", "7:30");
+  ToggleClockTimer();
+  ASSERT_TRUE(Eventually([] { return !RunningWorkers().clock; }));
+  EXPECT_EQ("7:30", CurrentSettings()->Timer.TimeToAction);
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Error on getting time for action\r\nPlease check settings file", desktop.boxes[0].text);
+  EXPECT_FALSE(CurrentSettings()->Timer.ActionInTimeOn);
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(WorkersTest, StartWorkersFollowsTheSettingsAndEndingTheWatcherPutsTheProgramIconBack) {
+  Set([](TSettings& s) {
+    s.Timer.AutoSavePls = true;
+    s.Timer.AutoSavePlsTime = 5;
+    s.ShowWinampStatus = true;
+  });
+  std::atomic<int> statusQueries{0};
+  port.answers[104] = [&](int32_t) { return ++statusQueries, 1; };
+  StartWorkers();
+  EXPECT_TRUE(RunningWorkers().autoSave);
+  EXPECT_TRUE(RunningWorkers().watcher);
+  // The first save at once; the watcher's first pass sets the icon.
+  EXPECT_TRUE(Eventually([&] { return saves == 1; }));
+  EXPECT_TRUE(Eventually([&] { return statusQueries > 0; }));
+  StartWorkers();  // nothing changed: nothing restarts, no second save
+
+  Set([](TSettings& s) {
+    s.Timer.AutoSavePls = false;
+    s.ShowWinampStatus = false;
+  });
+  StartWorkers();  // returns once the watcher has ended
+  EXPECT_FALSE(RunningWorkers().autoSave);
+  EXPECT_FALSE(RunningWorkers().watcher);
+  EXPECT_EQ(1, saves);
+  EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Play, TrayStatus::Main}), desktop.trayStatuses);
+}
+
+TEST_F(WorkersTest, ShutdownWaitsABoundedTimeForAHeldTimerWhichThenNeitherDisarmsNorSaves) {
+  // A timer whose action shows a box (no player) that the user leaves open.
+  NoPlayer();
+  std::mutex m;
+  std::condition_variable cv;
+  bool boxOpen = false, closeBox = false;
+  desktop.onBox = [&] {
+    std::unique_lock<std::mutex> hold(m);
+    boxOpen = true;
+    cv.notify_all();
+    cv.wait(hold, [&] { return closeBox; });
+  };
+  SetIni("Timer", "MinToAction", "0");
+  ToggleCountdownTimer();
+  {
+    std::unique_lock<std::mutex> hold(m);
+    ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(10), [&] { return boxOpen; }));
+  }
+  EXPECT_FALSE(StopWorkers(200));
+
+  {
+    std::lock_guard<std::mutex> hold(m);
+    closeBox = true;
+  }
+  cv.notify_all();
+  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_FALSE(SettingsSaved());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Faults from outside while the real Quorlin.exe runs: a hung or killed player, and the
+// settings file harmed. None may crash the program, hold it, or lose the user's settings.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "quorlin_wire.h"
+#include "support/quorlin_fixture.h"
+#include "support/screen.h"
+#include "support/wine_support.h"
+
+namespace {
+
+constexpr DWORD kWait = wt::kProgramWait;
+constexpr UINT kTrayIcon = WM_TRAYICON;
+constexpr UINT kExecAction = WM_EXECACTION;
+
+using QuorlinFaults = wt::QuorlinFixture;
+
+
+// A window of the player's class whose thread never serves its messages: a hung player.
+class HungPlayer {
+ public:
+  HungPlayer() {
+    thread_ = std::thread([this] {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = DefWindowProcA;
+      wc.hInstance = GetModuleHandleA(nullptr);
+      wc.lpszClassName = "Winamp v1.x";
+      RegisterClassA(&wc);
+      window_ = CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+      created_ = true;
+      WaitForSingleObject(release_, INFINITE);  // hung: no message is served meanwhile
+      DestroyWindow(window_);
+      UnregisterClassA("Winamp v1.x", wc.hInstance);
+    });
+    while (!created_) Sleep(10);
+  }
+  ~HungPlayer() {
+    SetEvent(release_);
+    thread_.join();
+    CloseHandle(release_);
+  }
+  HWND Window() const { return window_; }
+
+ private:
+  HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::atomic<bool> created_{false};
+  HWND window_ = nullptr;
+  std::thread thread_;
+};
+
+TEST_F(QuorlinFaults, AHungPlayerHoldsNeitherTheTrayNorTheHotkeys) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  HungPlayer hung;
+  ASSERT_NE(nullptr, hung.Window());
+
+  // Commands and queries to the hung player give up after a while; the main window answers.
+  for (WPARAM index : {WPARAM(3), WPARAM(16), WPARAM(17)}) PostMessageA(main, kExecAction, index, 0);
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  EXPECT_TRUE(wt::WaitFor([&] { return wt::Answers(main); }, 30000)) << "the main window stayed held";
+  PostMessageA(main, kTrayIcon, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  EXPECT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 15000))
+      << "the tray menu did not open";
+  PostMessageA(main, WM_CANCELMODE, 0, 0);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(15000)) << "shutdown waited for the hung player";
+}
+
+// The settings file is the user's: whatever happens to it while Quorlin runs, a command that
+// saves neither crashes nor loses the settings, and the next start works.
+TEST_F(QuorlinFaults, TheSettingsFileDeletedReadOnlyOrJunkWhileRunning) {
+  const std::string ini = folder.Path() + "Quorlin.ini";
+  const std::string mine = "[Main]\r\nLang=\r\nWarningOnClose=False\r\n[Timer]\r\nMinToAction=42\r\n";
+  const struct {
+    const char* what;
+    std::function<void()> harm;
+  } cases[] = {
+      {"deleted", [&] { DeleteFileA(ini.c_str()); }},
+      {"read-only", [&] { SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY); }},
+      {"junk", [&] { folder.WriteFile("Quorlin.ini", std::string("\x01\xFF[[[=\r\n=\n\0junk", 16) + std::string(5000, 'x')); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_TRUE(folder.WriteFile("Quorlin.ini", mine));
+    HWND main = StartQuorlin();
+    ASSERT_NE(nullptr, main);
+    // A posted command runs only once start-up is over: then the settings have been read.
+    PostMessageA(main, WM_COMMAND, 219, 0);  // timer action 18, saved at once
+    ASSERT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "18"; }, kWait));
+    c.harm();
+    PostMessageA(main, WM_COMMAND, 220, 0);  // timer action 19: saves the settings
+    ASSERT_TRUE(wt::Answers(main));
+    // A message box may tell of a file that cannot be written; the program runs on.
+    if (HWND box = FindWindowA("#32770", nullptr)) PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(wt::Answers(main));
+    EXPECT_TRUE(quorlin.Running());
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(quorlin.WaitExit(kWait));
+    // Deleted or spoilt, the file holds the settings Quorlin had in memory. A read-only file
+    // keeps what it held on Windows; under Wine as root the attribute does not stop a write.
+    EXPECT_EQ("42", IniValue("Timer", "MinToAction")) << folder.ReadFile("Quorlin.ini");
+    if (std::string(c.what) != "read-only") {
+      EXPECT_EQ("19", IniValue("Timer", "Action"));
+    }
+    SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_NE(nullptr, StartQuorlin()) << "the next start";
+    PostMessageA(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(quorlin.WaitExit(kWait));
+  }
+}
+
+// No message boxes of any process are up: a storm would leave some.
+bool NoMessageBox() { return FindWindowA("#32770", nullptr) == nullptr; }
+
+TEST_F(QuorlinFaults, APlayerKilledWhileTheWorkersAreBusyAndStartedAgain) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini",
+                               "[Main]\r\nLang=\r\nWarningOnClose=False\r\nAutoSavePls=True\r\n"
+                               "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=True\r\n"
+                               "[Timer]\r\nAutoSavePlsTime=1\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  HWND window = StartPlayer();
+  ASSERT_NE(nullptr, window);
+  PostMessageA(window, WM_COMMAND, 40045, 0);  // play
+  ASSERT_TRUE(wt::TrayShows("Play", 5000));
+
+  // Killed, not closed: the window goes away between two of the watcher's looks.
+  player.Kill();
+  EXPECT_TRUE(wt::TrayShows("Main", 5000));
+  wt::WaitFor([] { return false; }, 3000);  // three more looks of the watcher
+  EXPECT_TRUE(NoMessageBox()) << "a player gone is no error to report";
+  EXPECT_TRUE(wt::Answers(main));
+
+  window = StartPlayer();
+  ASSERT_NE(nullptr, window);
+  PostMessageA(window, WM_COMMAND, 40045, 0);
+  EXPECT_TRUE(wt::TrayShows("Play", 5000));
+  PostMessageA(main, kExecAction, 3, 0);  // stop, through Quorlin
+  EXPECT_TRUE(wt::TrayShows("Stop", 5000));
+  EXPECT_TRUE(NoMessageBox());
+}
+
+}  // namespace
