@@ -4,11 +4,14 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "quorlin_wire.h"
+#include "remote/b64.h"
+#include "support/http_client.h"
 #include "support/quorlin_fixture.h"
 #include "support/screen.h"
 #include "support/wine_support.h"
@@ -20,6 +23,23 @@ constexpr UINT kTrayIcon = WM_TRAYICON;
 constexpr UINT kExecAction = WM_EXECACTION;
 
 using QuorlinFaults = wt::QuorlinFixture;
+
+// The web remote's settings: on, at `port`, user "QLUser" with the password "pw".
+std::string RemoteSettings(int port) {
+  return "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
+         "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("pw") + "\r\nTimeOut=5\r\n";
+}
+
+// Logs this client in, then asks for the status page; the whole response, or empty text when
+// none came within `ms`.
+std::string StatusPage(int port, DWORD ms) {
+  const std::string body = "QLUName=QLUser&QLPPass=pw";
+  wt::Exchange(port, "POST /check HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\n\r\n" + body);
+  wt::HttpClient client;
+  if (!client.Connect(port) || !client.Send("GET /Navigation HTTP/1.1\r\nHost: x\r\n\r\n")) return "";
+  return client.ReadToClose(ms);
+}
 
 
 // A window of the player's class whose thread never serves its messages: a hung player.
@@ -54,8 +74,10 @@ class HungPlayer {
   std::thread thread_;
 };
 
-TEST_F(QuorlinFaults, AHungPlayerHoldsNeitherTheTrayNorTheHotkeys) {
-  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"));
+TEST_F(QuorlinFaults, AHungPlayerHoldsNeitherTheTrayNorTheHotkeysNorTheWebRemote) {
+  wt::UseSockets();
+  const int port = wt::FreePort();
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n" + RemoteSettings(port)));
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   HungPlayer hung;
@@ -70,6 +92,10 @@ TEST_F(QuorlinFaults, AHungPlayerHoldsNeitherTheTrayNorTheHotkeys) {
   EXPECT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, 15000))
       << "the tray menu did not open";
   PostMessageA(main, WM_CANCELMODE, 0, 0);
+  // The status page asks the player seven questions; each gives up on a hung player.
+  DWORD asked = GetTickCount();
+  EXPECT_NE(std::string::npos, StatusPage(port, 30000).find("Status"));
+  std::printf("[ remote ] status page with a hung player after %lu ms\n", GetTickCount() - asked);
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(quorlin.WaitExit(15000)) << "shutdown waited for the hung player";
 }
@@ -121,29 +147,42 @@ TEST_F(QuorlinFaults, TheSettingsFileDeletedReadOnlyOrJunkWhileRunning) {
 // No message boxes of any process are up: a storm would leave some.
 bool NoMessageBox() { return FindWindowA("#32770", nullptr) == nullptr; }
 
-TEST_F(QuorlinFaults, APlayerKilledWhileTheWorkersAreBusyAndStartedAgain) {
+TEST_F(QuorlinFaults, APlayerKilledWhileTheWorkersAndTheWebRemoteAreBusyAndStartedAgain) {
+  wt::UseSockets();
+  const int port = wt::FreePort();
   ASSERT_TRUE(folder.WriteFile("Quorlin.ini",
                                "[Main]\r\nLang=\r\nWarningOnClose=False\r\nAutoSavePls=True\r\n"
                                "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=True\r\n"
-                               "[Timer]\r\nAutoSavePlsTime=1\r\n"));
+                               "[Timer]\r\nAutoSavePlsTime=1\r\n" + RemoteSettings(port)));
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   HWND window = StartPlayer();
   ASSERT_NE(nullptr, window);
   PostMessageA(window, WM_COMMAND, 40045, 0);  // play
   ASSERT_TRUE(wt::TrayShows("Play", 5000));
+  EXPECT_NE(std::string::npos, StatusPage(port, kWait).find("Played"));
 
-  // Killed, not closed: the window goes away between two of the watcher's looks.
+  // Killed, not closed, while a browser keeps asking: the window goes away between two of
+  // the watcher's looks and in the middle of the remote's questions.
+  std::atomic<bool> browsing{true};
+  std::thread browser([&] {
+    while (browsing) StatusPage(port, kWait);
+  });
   player.Kill();
   EXPECT_TRUE(wt::TrayShows("Main", 5000));
   wt::WaitFor([] { return false; }, 3000);  // three more looks of the watcher
+  browsing = false;
+  browser.join();
   EXPECT_TRUE(NoMessageBox()) << "a player gone is no error to report";
   EXPECT_TRUE(wt::Answers(main));
+  const std::string without = StatusPage(port, kWait);
+  EXPECT_NE(std::string::npos, without.find("Not runned")) << without;
 
   window = StartPlayer();
   ASSERT_NE(nullptr, window);
   PostMessageA(window, WM_COMMAND, 40045, 0);
   EXPECT_TRUE(wt::TrayShows("Play", 5000));
+  EXPECT_NE(std::string::npos, StatusPage(port, kWait).find("Played"));
   PostMessageA(main, kExecAction, 3, 0);  // stop, through Quorlin
   EXPECT_TRUE(wt::TrayShows("Stop", 5000));
   EXPECT_TRUE(NoMessageBox());
