@@ -40,7 +40,7 @@ double NanosecondsPerCall(Proc proc, int calls) {
 }  // namespace
 
 int main() {
-  const int calls = 200000;
+  const int calls = 100000;
   double hook = NanosecondsPerCall(BenchKeyHookProc, calls);
   double empty = NanosecondsPerCall(BenchEmptyHookProc, calls);
   // Both pass the event on: what is left is the library's own work per keystroke.

@@ -1,5 +1,6 @@
 // The trivial relay: what any design that takes a posted message and drives the player must
-// do, and nothing more. On WM_APP it finds the player's window and sends it the stop command;
+// do, and nothing more. On WM_APP it finds the player's window and sends it the stop command,
+// with the time-out a design needs so that a hung player cannot hold it (as Quorlin does);
 // on WM_APP + 1 it sends the same command straight away to the window it found first, stamping
 // the send with the performance counter (the one-hop baseline).
 #include <windows.h>
@@ -13,7 +14,10 @@ HWND player = nullptr;
 LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kRelay:
-      if (HWND found = FindWindowA("Winamp v1.x", nullptr)) SendMessageA(found, WM_COMMAND, kStop, 0);
+      if (HWND found = FindWindowA("Winamp v1.x", nullptr)) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(found, WM_COMMAND, kStop, 0, SMTO_ABORTIFHUNG, 2000, &result);
+      }
       return 0;
     case kDirect: {
       if (!player) player = FindWindowA("Winamp v1.x", nullptr);
