@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actions/auto_save_step.h"
+#include "actions/macros.h"
 #include "actions/timer_steps.h"
 #include "actions/watcher_step.h"
 #include "actions/worker_thread.h"
@@ -185,6 +186,7 @@ bool StopWorkers(unsigned waitMs) {
     for (Worker* slot : {&countdown, &clockTimer, &watcher, &autoSave}) Retire(*slot);
     all = stopping;
   }
+  if (Worker macros = EndMacroRuns()) all.push_back(std::move(macros));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   bool allEnded = true;
   for (const Worker& worker : all) allEnded = worker->WaitEnded(deadline) && allEnded;

@@ -20,7 +20,8 @@ void StartStatusWatcher();
 // action waiting for the user) is left behind; it will not write the settings or touch the
 // tray any more, and it ends with the process.
 constexpr unsigned WorkersShutdownWaitMs = 3000;
-// Asks every worker to stop and waits for them, at most `waitMs` in all. True when all ended.
+// Asks every worker, and the macro thread, to stop and waits for them, at most `waitMs` in all.
+// True when all ended.
 bool StopWorkers(unsigned waitMs = WorkersShutdownWaitMs);
 
 // Whether a worker of each kind runs (and is not asked to stop).

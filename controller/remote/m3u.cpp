@@ -19,15 +19,16 @@ M3uEntry ParseExtinf(const std::string& line) {
 
 }  // namespace
 
-void ForEachM3uEntry(const std::string& content, const std::function<void(const M3uEntry&)>& entry) {
+void ForEachM3uEntry(const std::string& content, const std::function<bool(const M3uEntry&)>& entry) {
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
     std::size_t next = end == std::string::npos ? content.size() : end + 1;
     if (end == std::string::npos) end = content.size();
     if (end > start && content[end - 1] == '\r') --end;
-    if (content.compare(start, 7, "#EXTINF") == 0 && end - start >= 7)
-      entry(ParseExtinf(content.substr(start, end - start)));
+    if (content.compare(start, 7, "#EXTINF") == 0 && end - start >= 7 &&
+        !entry(ParseExtinf(content.substr(start, end - start))))
+      return;
     start = next;
   }
 }

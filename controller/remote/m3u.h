@@ -11,9 +11,9 @@ struct M3uEntry {
 };
 
 // Calls `entry` for each line of `content` whose first seven characters are "#EXTINF", in
-// order. A line ends at LF, with or without a CR before it (the player writes CR LF), so no
-// line end is ever part of a title. Other lines are skipped.
-void ForEachM3uEntry(const std::string& content, const std::function<void(const M3uEntry&)>& entry);
+// order, until it answers false. A line ends at LF, with or without a CR before it (the player
+// writes CR LF), so no line end is ever part of a title. Other lines are skipped.
+void ForEachM3uEntry(const std::string& content, const std::function<bool(const M3uEntry&)>& entry);
 
 // The entry's length as the page shows it: minutes, ":", seconds to two digits ("3:05");
 // division truncates toward zero, so -1 reads "0:-1".

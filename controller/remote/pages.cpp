@@ -137,13 +137,25 @@ void SendPlaylistPage(Connection& s, PlayerView& player, const std::string& port
   const int32_t current = player.ListPos();
   const std::string link = Join({"<a target=\"_top\" href=\"http://", s.LocalAddressText(), ":", port, "/?c=1&n="});
   int64_t i = 1;
+  std::size_t listed = 0;
+  bool shortened = content.size() >= kPlaylistFileLimit;
   ForEachM3uEntry(content, [&](const M3uEntry& entry) {
+    if (i > kPlaylistEntryLimit || listed >= kPlaylistPageLimit) {
+      shortened = true;
+      return false;
+    }
     const std::string n = std::to_string(i);
     const bool bold = current == i - 1;
-    s.SendText(Join({bold ? "<b>" : "", link, n, "\">", n, ". ", HtmlEscape(entry.title), " (",
-                     M3uDuration(entry.seconds), ")</a>", bold ? "</b><br>\r\n" : "<br>\r\n"}));
+    const std::string line =
+        Join({bold ? "<b>" : "", link, n, "\">", n, ". ", HtmlEscape(entry.title.substr(0, kPlaylistTitleLimit)), " (",
+              M3uDuration(entry.seconds), ")</a>", bold ? "</b><br>\r\n" : "<br>\r\n"});
+    s.SendText(line);
+    listed += line.size();
     ++i;
+    return true;
   });
+  if (shortened)
+    s.SendText(Join({"<br>(", std::to_string(i - 1), " entries shown: the rest of the playlist is left out.)<br>\r\n"}));
   s.SendText("<br>");
   SendFooter(s);
   s.SendText("</font>");

@@ -3,6 +3,7 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
+#include "remote/pages.h"
 #include "settings/files.h"
 #include "settings/settings.h"
 
@@ -27,7 +28,9 @@ bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
   TheDesktop().Sleep(kPlaylistWriteWaitMs);
   std::string path = CurrentSettings()->WinAmpPath + "winamp.m3u";
   if (!IsReadableFile(path)) return false;
-  if (ReadWholeFile(path, content) != FileReadResult::Ok) content.clear();
+  // The page lists only what the head of a huge file holds; reading the rest would be wasted.
+  bool cut = false;
+  if (ReadFileHead(path, kPlaylistFileLimit, content, cut) != FileReadResult::Ok) content.clear();
   return true;
 }
 

@@ -15,8 +15,9 @@ class PlayerView {
   virtual int32_t IsShuffleOn() = 0;
   virtual int32_t VolumePercent() = 0;
   virtual std::string TitleAt(int32_t index) = 0;  // entry `index` (zero-based); empty without a player
-  // Has the player write its playlist file, waits for it, and reads it. False when the file
-  // cannot be opened for reading; a read that fails midway gives what could be read, or nothing.
+  // Has the player write its playlist file, waits for it, and reads it, at most its first
+  // kPlaylistFileLimit bytes (pages.h). False when the file cannot be opened for reading; a
+  // read that fails midway gives nothing.
   virtual bool ReadPlaylistFile(std::string& content) = 0;
   // Runs action `number` (1..22) of the catalogue.
   virtual void RunAction(int number) = 0;

@@ -30,24 +30,32 @@ bool IsReadableFile(const std::string& path) {
   return true;
 }
 
-FileReadResult ReadWholeFile(const std::string& path, std::string& content) {
-  content.clear();
-  int fd = open(NativePath(path).c_str(), O_RDONLY);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing : FileReadResult::Failed;
-  char chunk[65536];
-  for (;;) {
-    ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      content.clear();
-      return FileReadResult::Failed;
-    }
-    if (got == 0) break;
-    content.append(chunk, static_cast<size_t>(got));
+InputFile::InputFile(const std::string& path)
+    : handle_(open(NativePath(path).c_str(), O_RDONLY)), openResult_(FileReadResult::Ok) {
+  if (handle_ < 0) {
+    openResult_ = errno == ENOENT || errno == ENOTDIR ? FileReadResult::Missing : FileReadResult::Failed;
+    return;
   }
-  close(fd);
-  return FileReadResult::Ok;
+  // Windows refuses to open a folder as a file; here the open succeeds and the read fails.
+  struct stat info;
+  if (fstat(static_cast<int>(handle_), &info) != 0 || S_ISDIR(info.st_mode)) {
+    close(static_cast<int>(handle_));
+    handle_ = -1;
+    openResult_ = FileReadResult::Failed;
+  }
+}
+
+InputFile::~InputFile() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+long InputFile::Read(char* buffer, std::size_t size) {
+  if (handle_ < 0) return -1;
+  for (;;) {
+    ssize_t got = read(static_cast<int>(handle_), buffer, size);
+    if (got >= 0) return static_cast<long>(got);
+    if (errno != EINTR) return -1;
+  }
 }
 
 NewFile::NewFile(const std::string& path)

@@ -16,28 +16,28 @@ bool IsReadableFile(const std::string& path) {
   return true;
 }
 
-FileReadResult ReadWholeFile(const std::string& path, std::string& content) {
-  content.clear();
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+InputFile::InputFile(const std::string& path)
+    : handle_(reinterpret_cast<intptr_t>(CreateFileA(path.c_str(), GENERIC_READ,
+                                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))),
+      openResult_(FileReadResult::Ok) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
-                                                                           : FileReadResult::Failed;
+    openResult_ = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileReadResult::Missing
+                                                                                 : FileReadResult::Failed;
   }
-  char chunk[65536];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
-      CloseHandle(file);
-      content.clear();
-      return FileReadResult::Failed;
-    }
-    if (got == 0) break;
-    content.append(chunk, got);
-  }
-  CloseHandle(file);
-  return FileReadResult::Ok;
+}
+
+InputFile::~InputFile() {
+  if (openResult_ == FileReadResult::Ok) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+long InputFile::Read(char* buffer, std::size_t size) {
+  if (openResult_ != FileReadResult::Ok) return -1;
+  DWORD got = 0;
+  DWORD want = static_cast<DWORD>(size < 0x40000000u ? size : 0x40000000u);
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, want, &got, nullptr)) return -1;
+  return static_cast<long>(got);
 }
 
 NewFile::NewFile(const std::string& path)

@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++entries;
     Check(entry.title.find('\n') == std::string::npos);
     Check(!M3uDuration(entry.seconds).empty());
+    return true;
   });
   Check(entries <= size / 7);
 

@@ -9,6 +9,8 @@
 
 #include "actions/actions.h"
 #include "actions/macros.h"
+#include "actions/worker_thread.h"
+#include "platform/main_thread.h"
 #include "player_doubles.h"
 
 using namespace player_test;
@@ -207,6 +209,74 @@ TEST_F(MacroTest, OverlappingRunsOnTwoThreadsKeepTheFlagUntilTheLastEnds) {
   t.join();
   EXPECT_EQ(2u, port.Commands(40047).size());
   EXPECT_FALSE(MacroRunning);
+}
+
+}  // namespace
+
+namespace {
+
+// A macro asked for on the main thread runs on the macro thread; the caller returns at once.
+class MainThreadMacroTest : public MacroTest {
+ protected:
+  void SetUp() override {
+    MacroTest::SetUp();
+    StartMainThreadCalls([] {});
+  }
+  void TearDown() override {
+    StopMainThreadCalls();
+    if (auto left = EndMacroRuns()) left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    MacroTest::TearDown();
+  }
+  // Waits until `n` stop commands have reached the player, at most 10 s.
+  bool WaitForStops(size_t n) {
+    for (int i = 0; i < 1000 && port.Commands(40047).size() < n; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return port.Commands(40047).size() >= n;
+  }
+};
+
+TEST_F(MainThreadMacroTest, RunsOnTheMacroThreadAndShutdownEndsItsPause) {
+  Write("execaction 4\nsleep 600000\nexecaction 5\n");
+  std::mutex m;
+  std::vector<std::thread::id> senders;
+  port.onCommand = [&](uint32_t) {
+    std::lock_guard<std::mutex> hold(m);
+    senders.push_back(std::this_thread::get_id());
+  };
+  RunMacroFile();  // a ten-minute pause: returning at all shows it did not run here
+  ASSERT_TRUE(WaitForStops(1));
+  EXPECT_TRUE(MacroRunning);
+  {
+    std::lock_guard<std::mutex> hold(m);
+    ASSERT_EQ(1u, senders.size());
+    EXPECT_NE(std::this_thread::get_id(), senders[0]);
+  }
+  std::shared_ptr<WorkerThread> macros = EndMacroRuns();
+  ASSERT_TRUE(macros);
+  EXPECT_TRUE(macros->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+  EXPECT_TRUE(port.Commands(40048).empty());  // the line after the pause never ran
+  EXPECT_FALSE(MacroRunning);
+  EXPECT_TRUE(desktop.sleeps.empty());  // the pause waited on the stop request, not the desktop
+}
+
+TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
+  Write("sleep 100\nexecaction 4\n");
+  for (int i = 0; i < 40; ++i) RunMacroFile();
+  ASSERT_TRUE(WaitForStops(17));
+  // The last run ends by itself; then nothing more comes.
+  for (int i = 0; i < 1000 && MacroRunning; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (auto left = EndMacroRuns()) {
+    EXPECT_TRUE(left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+  }
+  EXPECT_EQ(17u, port.Commands(40047).size());
+}
+
+TEST_F(MainThreadMacroTest, AMillionLinesRunWithoutHoldingTheCaller) {
+  std::string content;
+  for (int i = 0; i < 1000000; ++i) content += i % 2 ? "; comment line\r\n" : "unknown words here\n";
+  Write(content + "execaction 4\n" + std::string(200000, 'x') + "\nexecaction 4\n");
+  RunMacroFile();
+  EXPECT_TRUE(WaitForStops(2));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ class PortDouble : public PlayerPort {
 
   std::vector<std::string> Commands(uint32_t id) const {
     std::vector<std::string> found;
+    std::lock_guard<std::mutex> hold(lock_);
     for (const std::string& s : sent)
       if (s.rfind("cmd " + std::to_string(id) + " ", 0) == 0) found.push_back(s);
     return found;
@@ -92,7 +93,7 @@ class PortDouble : public PlayerPort {
    private:
     PortDouble& port_;
   };
-  std::mutex lock_;
+  mutable std::mutex lock_;
 };
 
 // Installs the doubles and known settings: a player window present, every info option off,

@@ -172,6 +172,58 @@ TEST(RemotePagesTest, PlaylistPageOfAnEmptyFile) {
   EXPECT_EQ(kPlaylistHead + kPlaylistTail, s.sent);
 }
 
+// Huge, long-lined or binary playlist files give a page of bounded size that says it is cut.
+TEST(RemotePagesTest, PlaylistPageIsBoundedWhateverTheFileHolds) {
+  auto entryLine = [](int n, const std::string& title) {
+    return "<a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=" + std::to_string(n) + "\">" +
+           std::to_string(n) + ". " + title + " (0:01)</a><br>\r\n";
+  };
+  const std::string note = "<br>(50000 entries shown: the rest of the playlist is left out.)<br>\r\n";
+  std::string many;
+  for (int i = 0; i < kPlaylistEntryLimit + 1; ++i) many += "#EXTINF:1,t\r\n";
+  struct Case {
+    const char* what;
+    std::string playlist;
+    std::string firstEntry, lastEntry;
+    bool noted;
+  } cases[] = {
+      {"one entry beyond the count", many, entryLine(1, "t"), entryLine(50000, "t") + note, true},
+      {"a title cut", "#EXTINF:1," + std::string(5000, '"'), "", entryLine(1, [] {
+         std::string q;
+         for (size_t i = 0; i < kPlaylistTitleLimit; ++i) q += "&quot;";
+         return q;
+       }()), false},
+      {"binary bytes", std::string("#EXTINF:1,a\0b\x1A\xFF", 15), "", entryLine(1, std::string("a\0b\x1A\xFF", 5)), false},
+  };
+  for (const Case& c : cases) {
+    RecordingConnection s;
+    PlayerViewDouble player;
+    player.position = -1;
+    player.playlist = c.playlist;
+    SendPlaylistPage(s, player, "8080");
+    ASSERT_EQ(0u, s.sent.find(kPlaylistHead)) << c.what;
+    const std::string body = s.sent.substr(kPlaylistHead.size(), s.sent.size() - kPlaylistHead.size() - kPlaylistTail.size());
+    EXPECT_EQ(kPlaylistTail, s.sent.substr(s.sent.size() - kPlaylistTail.size())) << c.what;
+    EXPECT_EQ(0u, body.find(c.firstEntry)) << c.what;
+    EXPECT_EQ(c.lastEntry, body.substr(body.size() - std::min(body.size(), c.lastEntry.size()))) << c.what;
+    EXPECT_EQ(c.noted, body.find("left out") != std::string::npos) << c.what;
+  }
+
+  // Long titles reach the page's byte bound before the entry count; a file read up to its bound
+  // is noted as cut even when its entries all fit.
+  std::string longTitles;
+  for (int i = 0; i < 20000; ++i) longTitles += "#EXTINF:1," + std::string(2000, '<') + "\n";
+  std::string fullFile = "#EXTINF:1,t\n" + std::string(kPlaylistFileLimit - 12, '#');
+  for (const std::string& playlist : {longTitles, fullFile}) {
+    RecordingConnection s;
+    PlayerViewDouble player;
+    player.playlist = playlist;
+    SendPlaylistPage(s, player, "8080");
+    EXPECT_LT(s.sent.size(), kPlaylistPageLimit + 2 * kPlaylistTitleLimit * 6);
+    EXPECT_NE(std::string::npos, s.sent.find(" entries shown: the rest of the playlist is left out.)"));
+  }
+}
+
 TEST(RemotePagesTest, MissingPlaylistFile) {
   RecordingConnection s;
   PlayerViewDouble player;
@@ -217,7 +269,10 @@ TEST(M3uTest, ReadsEntriesWhateverTheLineEnds) {
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int32_t, std::string>> got;
-    ForEachM3uEntry(c.content, [&](const M3uEntry& e) { got.emplace_back(e.seconds, e.title); });
+    ForEachM3uEntry(c.content, [&](const M3uEntry& e) {
+      got.emplace_back(e.seconds, e.title);
+      return true;
+    });
     EXPECT_EQ(c.entries, got) << c.name;
   }
 }
