@@ -1,11 +1,13 @@
 // Faults from outside while the real Quorlin.exe runs: a hung or killed player, and the
 // settings file harmed. None may crash the program, hold it, or lose the user's settings.
 #include <gtest/gtest.h>
+#include <winsock2.h>
 #include <windows.h>
 
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -30,15 +32,22 @@ std::string RemoteSettings(int port) {
          "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("pw") + "\r\nTimeOut=5\r\n";
 }
 
-// Logs this client in, then asks for the status page; the whole response, or empty text when
-// none came within `ms`.
-std::string StatusPage(int port, DWORD ms) {
+// Logs this client in, then asks for `path`; the whole response, or empty text when none came
+// within `ms`.
+std::string Page(int port, const std::string& path, DWORD ms) {
   const std::string body = "QLUName=QLUser&QLPPass=pw";
   wt::Exchange(port, "POST /check HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
                          "\r\n\r\n" + body);
   wt::HttpClient client;
-  if (!client.Connect(port) || !client.Send("GET /Navigation HTTP/1.1\r\nHost: x\r\n\r\n")) return "";
+  if (!client.Connect(port) || !client.Send("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n")) return "";
   return client.ReadToClose(ms);
+}
+
+std::string StatusPage(int port, DWORD ms) { return Page(port, "/Navigation", ms); }
+
+// The remote listens once start-up is over: waits for it.
+bool RemoteAnswers(int port) {
+  return wt::WaitFor([&] { return StatusPage(port, 2000).find("Status") != std::string::npos; }, kWait);
 }
 
 
@@ -186,6 +195,142 @@ TEST_F(QuorlinFaults, APlayerKilledWhileTheWorkersAndTheWebRemoteAreBusyAndStart
   PostMessageA(main, kExecAction, 3, 0);  // stop, through Quorlin
   EXPECT_TRUE(wt::TrayShows("Stop", 5000));
   EXPECT_TRUE(NoMessageBox());
+}
+
+// The playlist page of a huge, long-lined or binary playlist file: bounded, and the program runs
+// on. No player runs, so the file stays as the test wrote it.
+TEST_F(QuorlinFaults, HugeLongLinedOrBinaryPlaylistFilesGiveABoundedPage) {
+  wt::UseSockets();
+  const int port = wt::FreePort();
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\nWinAmpPath=" + folder.Path() +
+                                                  "\r\n" + RemoteSettings(port)));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  ASSERT_TRUE(RemoteAnswers(port));
+
+  std::string fifty;  // 50 MB of ordinary entries, about 420,000 of them
+  const std::string entry = "#EXTINF:245,Some Artist - Some Title of a Song\r\nC:\\Music\\Some Artist\\Album\\01.mp3\r\n";
+  while (fifty.size() < 50u << 20) fifty += entry;
+  std::string binary(8u << 20, '\0');
+  std::mt19937 random(7);
+  for (char& c : binary) c = static_cast<char>(random());
+  const struct {
+    const char* what;
+    std::string content;
+    bool shortened;
+  } cases[] = {
+      {"50 MB", fifty, true},
+      {"one line of 20 MB", "#EXTINF:1," + std::string(20u << 20, 'x'), true},
+      {"long lines", [] {
+         std::string lines;
+         for (int i = 0; i < 100; ++i) lines += "#EXTINF:3," + std::string(100000, '<') + "\r\n";
+         return lines;
+       }(), false},
+      {"binary", binary, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(folder.WriteFile("winamp.m3u", c.content));
+    DWORD asked = GetTickCount();
+    const std::string page = Page(port, "/Info", 60000);
+    std::printf("[ remote ] /Info of %s: %zu bytes after %lu ms\n", c.what, page.size(), GetTickCount() - asked);
+    EXPECT_NE(std::string::npos, page.find("</body></html>")) << "the page did not arrive whole";
+    EXPECT_LT(page.size(), 17u << 20);
+    EXPECT_EQ(c.shortened, page.find("the rest of the playlist is left out") != std::string::npos);
+    EXPECT_TRUE(wt::Answers(main));
+  }
+  EXPECT_NE(std::string::npos, StatusPage(port, kWait).find("Status"));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait));
+}
+
+// A macro that runs itself runs once; one of a million lines, or one that pauses for ten
+// minutes, holds neither the tray, the web remote nor the exit.
+TEST_F(QuorlinFaults, AMacroThatRunsItselfOrRunsLongHoldsNothing) {
+  wt::UseSockets();
+  const int port = wt::FreePort();
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n" + RemoteSettings(port)));
+  ASSERT_TRUE(folder.WriteFile("Macros.txt", "execaction 22\r\nloopaction 3 22\r\nexecaction 5\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  ASSERT_NE(nullptr, StartPlayer());
+  PostMessageA(main, kExecAction, 21, 0);
+  ASSERT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
+  EXPECT_TRUE(wt::Answers(main));
+  wt::WaitFor([] { return false; }, 1000);
+  EXPECT_EQ(1u, JournalCount("WM_COMMAND 40048"));
+
+  std::string million;
+  for (int i = 0; i < 1000000; ++i) million += i % 2 ? "; a comment\r\n" : "nothing to do\r\n";
+  ASSERT_TRUE(folder.WriteFile("Macros.txt", million + "execaction 4\r\nsleep 600000\r\nexecaction 1\r\n"));
+  Page(port, "/?c=22", kWait);  // the web remote's macro link
+  ASSERT_TRUE(PlayerReceived("WM_COMMAND 40047 0", 60000)) << "the last lines never ran";
+  EXPECT_TRUE(wt::Answers(main));
+  EXPECT_NE(std::string::npos, StatusPage(port, kWait).find("Status")) << "the web remote waits for the macro";
+  PostMessageA(main, kTrayIcon, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  EXPECT_TRUE(wt::WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu); }, kWait))
+      << "the tray menu did not open";
+  PostMessageA(main, WM_CANCELMODE, 0, 0);
+  EXPECT_TRUE(NoMessageBox());
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait)) << "the exit waited for the macro's pause";
+  EXPECT_EQ(0u, JournalCount("WM_COMMAND 40045")) << "the line after the pause ran";
+}
+
+// Two tray commands and the web remote's commands at once while the countdown fires, round
+// after round: no lock waits on another for ever, and no command is lost.
+TEST_F(QuorlinFaults, TrayAndWebCommandsAtOnceWhileATimerFiresDoNotDeadlock) {
+  wt::UseSockets();
+  const int port = wt::FreePort();
+  // A countdown of 0 minutes fires at its first look. Its action 19 turns the volume down 34
+  // times (102 steps), which nothing else here does: the count tells each firing apart.
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n"
+                                              "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=True\r\n"
+                                              "[Timer]\r\nMinToAction=0\r\nAction=19\r\n" +
+                                                  RemoteSettings(port)));
+  ASSERT_TRUE(folder.WriteFile("Macros.txt", "execaction 18\r\n"));  // volume up, three steps
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  ASSERT_NE(nullptr, StartPlayer());
+  ASSERT_TRUE(RemoteAnswers(port));
+  constexpr size_t kRounds = 12;
+  for (size_t round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    HANDLE go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread tray([&] {
+      WaitForSingleObject(go, INFINITE);
+      PostMessageA(main, WM_COMMAND, 104, 0);  // arm the countdown
+      PostMessageA(main, WM_COMMAND, 220, 0);  // timer action 19 again: saves the settings
+    });
+    std::thread hotkeys([&] {
+      WaitForSingleObject(go, INFINITE);
+      PostMessageA(main, kExecAction, 21, 0);  // the macro file
+      PostMessageA(main, kExecAction, 17, 0);  // volume up
+    });
+    std::thread web([&] {
+      WaitForSingleObject(go, INFINITE);
+      Page(port, "/?c=22", kWait);
+      Page(port, "/?c=18", kWait);
+    });
+    SetEvent(go);
+    tray.join();
+    hotkeys.join();
+    web.join();
+    CloseHandle(go);
+    ASSERT_TRUE(wt::Answers(main)) << "the main window is held";
+    ASSERT_TRUE(wt::WaitFor([&] { return JournalCount("WM_COMMAND 40059") == 102 * (round + 1); }, kWait))
+        << "the countdown did not fire: " << JournalCount("WM_COMMAND 40059");
+    // The countdown disarms itself after its action and a save: let it, before it is armed again.
+    wt::WaitFor([] { return false; }, 300);
+  }
+  // Two macro runs and two volume commands a round, three steps each.
+  EXPECT_TRUE(wt::WaitFor([&] { return JournalCount("WM_COMMAND 40058") == 12 * kRounds; }, kWait))
+      << JournalCount("WM_COMMAND 40058");
+  EXPECT_EQ("19", IniValue("Timer", "Action"));
+  EXPECT_TRUE(NoMessageBox());
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait));
 }
 
 }  // namespace
