@@ -114,6 +114,10 @@ bool Process::Start(const std::string& exe, const std::string& args, const std::
   std::string block = environment.empty() ? std::string() : EnvironmentBlock(environment);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
+  // A process object started again (a player killed and restarted) lets go of the last one.
+  if (info_.hProcess) CloseHandle(info_.hProcess);
+  if (info_.hThread) CloseHandle(info_.hThread);
+  info_ = PROCESS_INFORMATION{};
   return CreateProcessA(exe.c_str(), &line[0], nullptr, nullptr, FALSE, 0, block.empty() ? nullptr : &block[0],
                         dir.empty() ? nullptr : dir.c_str(), &startup, &info_) != 0;
 }
