@@ -10,12 +10,9 @@ out="$root/out/win32"
 minutes=${BENCH_MINUTES:-10}
 
 source "$root/scripts/wine-session.sh"
+source "$root/bench/quorlin-run.sh"
 run="$root/build/bench-run"
-cleanup() {
-  if [ -n "${wrk_pid:-}" ]; then kill "$wrk_pid" 2>/dev/null || true; fi
-  wine_session_stop
-}
-trap cleanup EXIT
+trap wine_session_stop EXIT
 wine_session_start xvfb
 w() { timeout "${BENCH_TIMEOUT:-120}" wine "$@" 2>>"$WINEPREFIX/wine-stderr.log"; }
 
@@ -41,61 +38,16 @@ echo "== idle cost"
 QUORLIN_BENCH_IN_SESSION=1 "$root/bench/idle_cpu.sh" "${BENCH_IDLE_SECONDS:-30}"
 
 echo "== action latency"
-rm -rf "$run" && mkdir -p "$run/Lang"
-cp "$out/Quorlin.exe" "$run/" && cp "$root/Lang/"*.lng "$run/Lang/"
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-# English, no close question; the watcher and the playlist auto-save (every minute) on; the
-# web remote on a free port for the load below.
-cat > "$run/Quorlin.ini" <<INI
-[Main]
-WinAmpPath=$(winepath -w "$run")\\
-Lang=
-WarningOnClose=False
-AutoSavePls=True
-[Hot Info]
-ShowWinampStatus=True
-ShowInfoOnPlay=True
-[RemoteControl]
-Enabled=True
-ListenPort=$port
-[Timer]
-AutoSavePlsTime=1
-INI
-(cd "$run" && wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &)
-(wine "$bin/bench_relay.exe" 2>>"$WINEPREFIX/wine-stderr.log" &)
-sleep 3
+port=$(free_port)
+quorlin_run_start "$run" "$port"
 w "$bin/bench_latency.exe" "${BENCH_ACTIONS:-1000}"
 
 echo "== memory ($minutes minutes of watcher, auto-save and web load)"
-# Wine leaves GetProcessMemoryInfo's private bytes and the handle count at 0, so the figures
-# come from Linux: the private (anonymous and dirty) memory of the process that runs the
-# program, and its open descriptors. A Win32 program doing nothing (the relay) is the baseline:
-# Wine's own share of every process.
-pid_of() { pgrep -f "$1" | head -1; }
-private_kb() { awk '/^Private_(Clean|Dirty):/ {sum += $2} END {print sum + 0}' "/proc/$1/smaps_rollup"; }
-descriptors() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
-quorlin_pid=$(pid_of "bench-run/Quorlin.exe")
-relay_pid=$(pid_of "bench_relay.exe")
-q_private=$(private_kb "$quorlin_pid"); q_fds=$(descriptors "$quorlin_pid")
-r_private=$(private_kb "$relay_pid")
-if command -v wrk >/dev/null; then
-  wrk -t1 -c4 -d"$((minutes * 60 + 1))s" "http://127.0.0.1:$port/" >/dev/null 2>&1 &
-  wrk_pid=$!
-fi
-# The player plays meanwhile, so the watcher and auto-save have work.
-cp "$out/testplayer.exe" "$run/Winamp.exe"
-(cd "$run" && wine Winamp.exe 2>>"$WINEPREFIX/wine-stderr.log" &)
-sleep "$((minutes * 60))"
-q2_private=$(private_kb "$quorlin_pid"); q2_fds=$(descriptors "$quorlin_pid")
-echo "memory: Quorlin.exe private $q_private KB after start, $q2_private KB after $minutes min;" \
-  "descriptors $q_fds -> $q2_fds"
-echo "memory: the relay, a Win32 program doing nothing: $r_private KB private (Wine's own share)"
-beyond=$((q2_private - r_private))
-echo "memory: Quorlin.exe beyond the relay: $beyond KB (target <= 5120 KB and flat) -> $( \
-  [ "$beyond" -le 5120 ] && [ "$q2_private" -le $((q_private + 256)) ] && echo "target met" || echo "target NOT met")"
+# The same Quorlin.exe and relay, after the actions.
+QUORLIN_BENCH_IN_SESSION=1 BENCH_RUN_DIR="$run" BENCH_PORT="$port" "$root/bench/memory.sh"
 
 echo "== web remote"
 # Its own session: this one's programs are stopped first.
-cleanup
+wine_session_stop
 trap - EXIT
 "$root/bench/remote.sh"

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/thread_stack.h"
+
 void StopSignal::Request() {
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -31,6 +33,8 @@ std::shared_ptr<WorkerThread> WorkerThread::Start(std::function<void(const StopS
   auto worker = std::make_shared<WorkerThread>();
   try {
     std::thread([worker, body = std::move(body)] {
+      // A worker lives as long as the program and polls: a few kilobytes of stack are its own.
+      ReleaseUnusedStack();
       body(worker->stop_);
       {
         std::lock_guard<std::mutex> hold(worker->lock_);

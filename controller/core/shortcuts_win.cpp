@@ -1,25 +1,24 @@
 #include "core/shortcuts_win.h"
 
 #include <windows.h>
-#include <objbase.h>
 #include <shlobj.h>
 
 #include <vector>
 
 #include "core/program_win.h"
+#include "platform/system_library_win.h"
 #include "settings/files.h"
 #include "settings/settings.h"
 
 namespace {
 
 // The path of the Start menu's Programs folder of the user; empty when there is none.
+// Asked by path rather than through an item list: under Wine the item-list calls make the shell
+// load COM (ole32, rpcrt4, combase: about 1.1 MB of private memory) and keep it to the end.
 std::string ProgramsFolder() {
-  LPITEMIDLIST list = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_PROGRAMS, &list)) || !list) return std::string();
-  std::vector<char> path(2048, '\0');
-  BOOL found = SHGetPathFromIDListA(list, path.data());
-  CoTaskMemFree(list);
-  return found ? std::string(path.data()) : std::string();
+  char path[MAX_PATH + 1] = {};
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, path))) return std::string();
+  return path;
 }
 
 std::string ProgramFile() {
@@ -49,12 +48,48 @@ struct Held {
 // The shell link object's class, {00021401-0000-0000-C000-000000000046}.
 constexpr CLSID kShellLinkClass = {0x00021401, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-bool SaveShellLink(const std::string& target, const std::string& arguments, const std::string& workingFolder,
-                   const std::string& linkPath, const std::string& description, const std::string& iconFile,
-                   int iconIndex, int showCommand) {
+// COM on this thread, with ole32 loaded only while links are written. (Under Wine the shell keeps
+// it loaded once its link object has run: a start that writes a shortcut pays for COM until the
+// program ends; the next start does not.)
+class ComSession {
+ public:
+  ComSession()
+      : ole32_("ole32.dll"),
+        uninitialize_(ole32_.Function<CoUninitializeFn>("CoUninitialize")),
+        create_(ole32_.Function<CoCreateInstanceFn>("CoCreateInstance")) {
+    auto initialize = ole32_.Function<CoInitializeFn>("CoInitialize");
+    // S_FALSE (already initialised on this thread) must be balanced as well.
+    initialized_ = initialize && uninitialize_ && create_ && SUCCEEDED(initialize(nullptr));
+  }
+  ~ComSession() {
+    if (initialized_) uninitialize_();
+  }
+  ComSession(const ComSession&) = delete;
+  ComSession& operator=(const ComSession&) = delete;
+
+  bool Ready() const { return initialized_; }
+  HRESULT Create(REFCLSID type, DWORD context, REFIID wanted, void** object) const {
+    return create_(type, nullptr, context, wanted, object);
+  }
+
+ private:
+  using CoInitializeFn = HRESULT(WINAPI*)(LPVOID);
+  using CoUninitializeFn = void(WINAPI*)();
+  using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+  // Declared first: given back last, after CoUninitialize.
+  SystemLibrary ole32_;
+  CoUninitializeFn uninitialize_;
+  CoCreateInstanceFn create_;
+  bool initialized_ = false;
+};
+
+bool SaveShellLink(const ComSession& com, const std::string& target, const std::string& arguments,
+                   const std::string& workingFolder, const std::string& linkPath, const std::string& description,
+                   const std::string& iconFile, int iconIndex, int showCommand) {
+  if (!com.Ready()) return false;
   Held<IUnknown> object;
-  if (FAILED(CoCreateInstance(kShellLinkClass, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                              reinterpret_cast<void**>(&object.p))))
+  if (FAILED(com.Create(kShellLinkClass, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+                        reinterpret_cast<void**>(&object.p))))
     return false;
   Held<IShellLinkA> link;
   Held<IPersistFile> file;
@@ -75,11 +110,8 @@ bool SaveShellLink(const std::string& target, const std::string& arguments, cons
 bool CreateShellLink(const std::string& target, const std::string& arguments, const std::string& workingFolder,
                      const std::string& linkPath, const std::string& description, const std::string& iconFile,
                      int iconIndex, int showCommand) {
-  HRESULT com = CoInitialize(nullptr);
-  bool saved = SaveShellLink(target, arguments, workingFolder, linkPath, description, iconFile, iconIndex, showCommand);
-  // S_FALSE (already initialised on this thread) must be balanced as well.
-  if (SUCCEEDED(com)) CoUninitialize();
-  return saved;
+  ComSession com;
+  return SaveShellLink(com, target, arguments, workingFolder, linkPath, description, iconFile, iconIndex, showCommand);
 }
 
 void CreateStartMenuShortcuts() {
@@ -102,8 +134,12 @@ void CreateStartMenuShortcuts() {
       {"\\Version history.lnk", folder + "History.txt", ""},
       {"\\Quorlin Help.lnk", folder + "Quorlin " + ProgramVersionText + ".chm", ""},
   };
-  for (const Shortcut& s : shortcuts) {
-    const std::string link = versionFolder + s.link;
-    if (!IsReadableFile(link)) CreateShellLink(s.target, "", folder, link, s.description, s.target, 0, 0);
-  }
+  std::vector<const Shortcut*> missing;
+  for (const Shortcut& s : shortcuts)
+    if (!IsReadableFile(versionFolder + s.link)) missing.push_back(&s);
+  // The usual start finds all three and never loads COM.
+  if (missing.empty()) return;
+  ComSession com;
+  for (const Shortcut* s : missing)
+    SaveShellLink(com, s->target, "", folder, versionFolder + s->link, s->description, s->target, 0, 0);
 }

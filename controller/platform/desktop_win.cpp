@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "platform/desktop_win.h"
+#include "platform/system_library_win.h"
 
 namespace {
 DesktopWindowHooks windowHooks;
@@ -12,6 +13,9 @@ DesktopWindowHooks windowHooks;
 class Win32Desktop : public Desktop {
  public:
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    // Held while the box is up: Wine's user32 otherwise loads the common controls for the
+    // box's buttons itself and keeps them for the program's life (see system_library_win.h).
+    SystemLibrary controls("comctl32.dll");
     return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
   }
   void DisplayHotInfo(const std::string& text, int lines) override {

@@ -52,7 +52,8 @@ void PaintIcon(HWND dialog) {
 
 void OpenAboutDialog(HWND owner) {
   if (!ClaimOpenWindow(OpenWindowKind::About)) return;
-  UseVisualStyles();
+  // Held until the dialog and its controls are gone, and over the failure message below.
+  VisualStyles styles;
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "AboutDlg", owner, AboutDlgProc, 0);
   ReleaseOpenWindow(OpenWindowKind::About);
   if (result == -1) ShowDialogFailure();

@@ -5,12 +5,14 @@
 #include "platform/desktop.h"
 #include "settings/settings.h"
 
-void UseVisualStyles() {
+VisualStyles::VisualStyles() {
+  using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  auto init = library_.Function<InitFn>("InitCommonControlsEx");
   INITCOMMONCONTROLSEX classes{};
   classes.dwSize = sizeof classes;
   classes.dwICC = ICC_STANDARD_CLASSES;
   // A system without these classes draws the dialogs with its own controls: nothing to report.
-  InitCommonControlsEx(&classes);
+  if (init) init(&classes);
 }
 
 void CentreOnScreen(HWND window) {

@@ -5,9 +5,20 @@
 
 #include <string>
 
-// Registers the version 6 common controls the program's manifest asks for, so that dialogs
-// get them; where the system has only older ones the dialogs keep the classic look.
-void UseVisualStyles();
+#include "platform/system_library_win.h"
+
+// The version 6 common controls the program's manifest asks for, loaded and their classes
+// registered for as long as a dialog or the panel that uses them is open, not for the
+// program's whole life (see platform/system_library_win.h). Where the system has only older
+// ones the dialogs keep the classic look. Give it back only once the windows made from its
+// classes are gone.
+class VisualStyles {
+ public:
+  VisualStyles();
+
+ private:
+  SystemLibrary library_{"comctl32.dll"};
+};
 
 // Moves `window` to the top of the z-order and shows it centred on the screen (halves rounded
 // toward zero), at the size its template gives it in the font the system found for it.

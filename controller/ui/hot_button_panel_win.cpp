@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/main_thread.h"
+#include "platform/thread_stack.h"
 #include "player/player_link.h"
 #include "quorlin_wire.h"
 #include "ui/dialog_support_win.h"
@@ -40,6 +41,10 @@ struct PanelState {
   std::shared_ptr<TickerLink> ticker;
 };
 PanelState Panel;
+
+// The common controls behind the open panel's ticker line, given back with the panel's last
+// message (WM_NCDESTROY), which comes after the line's own end.
+std::unique_ptr<VisualStyles> panelControls;
 
 // The edit class's own procedure, under the panel's subclass of its ticker line. Kept after
 // the panel's state is cleared: the line gets its last messages after the panel's WM_DESTROY.
@@ -117,6 +122,8 @@ bool PointerOn(HWND window, HWND edit) {
 // only through calls queued for the main thread, each of which first checks that the panel of
 // this opening is still the one open.
 void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit) {
+  // It lives as long as the panel and only polls.
+  ReleaseUnusedStack();
   panel::TPanelTicker ticker;
   auto take = [&](const std::string& line) {
     if (!line.empty()) {
@@ -167,7 +174,7 @@ void OpenHotButtonPanel(HBITMAP buttons) {
   if (!ClaimOpenWindow(OpenWindowKind::Panel)) return;
   // Under the program's manifest "edit" names the version 6 class, which exists only once
   // the common controls are set up.
-  UseVisualStyles();
+  panelControls = std::make_unique<VisualStyles>();
   POINT at{};
   HINSTANCE instance = GetModuleHandleA(nullptr);
   // A window of the main window's class, so that it is found as the program's own; its
@@ -178,6 +185,7 @@ void OpenHotButtonPanel(HBITMAP buttons) {
                                                     panel::kWidth, panel::kHeight, nullptr, nullptr, instance, nullptr)
                                   : nullptr;
   if (!window) {
+    panelControls.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);
     return;
   }
@@ -185,6 +193,7 @@ void OpenHotButtonPanel(HBITMAP buttons) {
     // Still the main window's procedure: destroying the window there would be harmless, but
     // nothing of the panel could work.
     DestroyWindow(window);
+    panelControls.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);
     return;
   }
@@ -253,6 +262,11 @@ LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     // activation.
     case WM_RBUTTONDOWN: CopyTrackLine(); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
+    case WM_NCDESTROY: {
+      LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+      panelControls.reset();
+      return result;
+    }
     default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/system_library_win.h"
 #include "resources/resource_ids.h"
 #include "settings/browse_folder.h"
 #include "settings/proc.h"
@@ -83,7 +84,8 @@ void OnCommand(HWND dialog, int id) {
 
 void OpenSettingsDialog(HWND owner, std::function<void()> settingsSaved) {
   if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
-  UseVisualStyles();
+  // Held until the dialog and its controls are gone, and over the failure message below.
+  VisualStyles styles;
   onSaved = std::move(settingsSaved);
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc, 0);
   onSaved = nullptr;
@@ -141,8 +143,12 @@ void SelectFontDialog(HWND dialog) {
   chooser.lpLogFont = &font;
   chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
   chooser.rgbColors = static_cast<COLORREF>(s->Font.Color);
+  // The chooser's library is loaded for this one question.
+  SystemLibrary dialogs("comdlg32.dll");
+  using ChooseFontFn = BOOL(WINAPI*)(LPCHOOSEFONTA);
+  auto chooseFont = dialogs.Function<ChooseFontFn>("ChooseFontA");
   // Cancelled: Wine may have written into `font` all the same, so it is not read.
-  if (!ChooseFontA(&chooser)) return;
+  if (!chooseFont || !chooseFont(&chooser)) return;
 
   TFontChoice choice;
   choice.Face = FaceFromField(font.lfFaceName, LF_FACESIZE);

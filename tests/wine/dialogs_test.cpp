@@ -286,6 +286,43 @@ TEST_F(DialogTest, CancelledChoosersChangeNothingAndAChosenPointSizeIsStoredAsAH
   EXPECT_EQ("16", IniValue("Font", "Height"));
 }
 
+// Under Wine merely having the common controls or the common dialogs loaded costs 2 MB of
+// private memory: the program holds them only while a dialog or a message box uses them.
+TEST_F(DialogTest, TheCommonControlsAndTheFontChooserAreLoadedOnlyWhileADialogUsesThem) {
+  ASSERT_NE(nullptr, Start(kEnglishSettings));
+  ASSERT_TRUE(CommandsHandled());  // start-up is over
+  const DWORD process = quorlin.Id();
+  EXPECT_FALSE(wt::HasLibrary(process, "comctl32.dll"));
+  EXPECT_FALSE(wt::HasLibrary(process, "comdlg32.dll"));
+
+  const struct {
+    WORD command;
+    const char* title;
+  } dialogs[] = {{IDM_SETTINGS, "Quorlin Settings"}, {IDM_ABOUT, "About Quorlin"}, {IDM_HOTKEYS, "Quorlin HotKeys"}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.title);
+    Command(d.command);
+    HWND dialog = WaitForDialog(process, d.title);
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_TRUE(wt::HasLibrary(process, "comctl32.dll"));
+    if (d.command == IDM_SETTINGS) {
+      PostMessageA(dialog, WM_COMMAND, IDC_SELECT_FONT, 0);
+      HWND chooser = OtherDialog(process, dialog);
+      ASSERT_NE(nullptr, chooser);
+      EXPECT_TRUE(wt::HasLibrary(process, "comdlg32.dll"));
+      PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+      EXPECT_TRUE(wt::WaitFor([&] { return !wt::HasLibrary(process, "comdlg32.dll"); }, kWait));
+      // The dialog's own controls still work.
+      SetText(dialog, IDC_FONT_NAME, "Tahoma");
+      EXPECT_EQ("Tahoma", Text(dialog, IDC_FONT_NAME));
+    }
+    ASSERT_TRUE(Closes(dialog));
+    EXPECT_TRUE(wt::WaitFor([&] { return !wt::HasLibrary(process, "comctl32.dll"); }, kWait));
+  }
+  EXPECT_EQ("Tahoma", IniValue("Font", "Name"));
+  EXPECT_TRUE(wt::Answers(main_));
+}
+
 TEST_F(DialogTest, ARussianLanguageFileRenamesTheDialogWhichIsStillFoundWhenOpen) {
   std::string ini = kEnglishSettings;
   ini.replace(ini.find("Lang=\r\n"), 7, "Lang=RusLang.lng\r\n");

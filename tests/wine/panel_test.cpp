@@ -173,6 +173,8 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
   EXPECT_EQ(DWORD{WS_EX_TOOLWINDOW | WS_EX_TOPMOST},
             GetWindowLongA(panel, GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
   ASSERT_NE(nullptr, GetWindow(panel, GW_CHILD)) << "no ticker line";
+  // The line is a version 6 edit: the common controls are loaded while the panel is open.
+  EXPECT_TRUE(wt::HasLibrary(quorlin.Id(), "comctl32.dll"));
   EXPECT_TRUE(TickerScrolls(panel, "1. Quorlin Demo Band - Opening Theme [00:42]")) << TickerLine(panel);
 
   // Another middle click, now on the panel, opens no second one.
@@ -213,7 +215,8 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
         << ClipboardText();
   }
 
-  // On the ticker line it stays; off the panel it closes, and its ticker thread ends.
+  // On the ticker line it stays; off the panel it closes, its ticker thread ends and the common
+  // controls are given back.
   Pump(400);
   EXPECT_EQ(panel, Panel());
   Send(Mouse({800, 650}, 0));
@@ -222,6 +225,8 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
   EXPECT_LT(GetTickCount() - left, 1000u);
   EXPECT_TRUE(wt::WaitFor([&] { return ThreadsOf(quorlin.Id()) == threadsBefore; }, kWait))
       << ThreadsOf(quorlin.Id()) << " threads, " << threadsBefore << " before";
+  EXPECT_TRUE(wt::WaitFor([&] { return !wt::HasLibrary(quorlin.Id(), "comctl32.dll"); }, kWait));
+  EXPECT_TRUE(wt::Answers(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/wine_support.h"
 
+#include <tlhelp32.h>
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,18 @@ DWORD ProcessOf(HWND window) {
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
   return id;
+}
+
+bool HasLibrary(DWORD process, const char* name) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  MODULEENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Module32First(snapshot, &entry); more && !found; more = Module32Next(snapshot, &entry))
+    found = lstrcmpiA(entry.szModule, name) == 0;
+  CloseHandle(snapshot);
+  return found;
 }
 
 TempFolder::TempFolder() {

@@ -14,6 +14,8 @@ std::string WindowsPath(const std::string& unixPath);
 std::string OutDir();
 // The process that owns a window.
 DWORD ProcessOf(HWND window);
+// Whether `process` has the library `name` ("comctl32.dll") loaded; false when it cannot be told.
+bool HasLibrary(DWORD process, const char* name);
 
 // A fresh, empty temporary folder (ending with a backslash), removed with its contents on destruction.
 class TempFolder {
