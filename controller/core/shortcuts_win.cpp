@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/program_win.h"
+#include "platform/shell_items_win.h"
 #include "platform/system_library_win.h"
 #include "settings/files.h"
 #include "settings/settings.h"
@@ -13,12 +14,22 @@
 namespace {
 
 // The path of the Start menu's Programs folder of the user; empty when there is none.
-// Asked by path rather than through an item list: under Wine the item-list calls make the shell
-// load COM (ole32, rpcrt4, combase: about 1.1 MB of private memory) and keep it to the end.
+// Asked by path where the shell offers it (Windows 2000, ME and later; looked up, so that the
+// program still loads on older shells): under Wine the item-list calls make the shell load COM
+// (ole32, rpcrt4, combase: about 1.1 MB of private memory) and keep it to the end.
 std::string ProgramsFolder() {
   char path[MAX_PATH + 1] = {};
-  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, path))) return std::string();
-  return path;
+  using FolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+  HMODULE shell = GetModuleHandleA("shell32.dll");
+  auto folderPath = shell ? reinterpret_cast<FolderPathFn>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetFolderPathA")))
+                          : nullptr;
+  if (folderPath)
+    return SUCCEEDED(folderPath(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, path)) ? path : std::string();
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_PROGRAMS, &list)) || !list) return std::string();
+  const bool found = SHGetPathFromIDListA(list, path);
+  FreeItemList(list);
+  return found ? path : std::string();
 }
 
 std::string ProgramFile() {

@@ -4,6 +4,7 @@
 #include "quorlin_wire.h"
 #include <shlobj.h>
 
+#include "platform/shell_items_win.h"
 #include "settings/browse_folder.h"
 #include "settings/settings.h"
 
@@ -25,5 +26,5 @@ void BrowseWinampFolder() {
     UpdateSettings([&folder](TSettings& s) { s.WinAmpPath = folder; });
     SaveSettings();
   }
-  CoTaskMemFree(list);
+  FreeItemList(list);
 }
