@@ -10,6 +10,7 @@
 #include "remote/b64.h"
 #include "remote/pages.h"
 #include "remote_doubles.h"
+#include "support/quorlin_fixture.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -31,14 +32,15 @@ std::string LoginPage(bool failed) {
   return kHeader + s.sent;
 }
 
-class RemoteTest : public ::testing::Test {
+// The shared fixture, with the remote on at a free port, a three-entry playlist for the player
+// and Quorlin started only once its port answers.
+class RemoteTest : public wt::QuorlinFixture {
  protected:
   void SetUp() override {
-    ASSERT_EQ(nullptr, FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) << "a Quorlin from an earlier test still runs";
+    wt::QuorlinFixture::SetUp();
+    if (HasFatalFailure()) return;
     port = wt::FreePort();
     ASSERT_NE(0, port);
-    ASSERT_TRUE(folder.CopyIn("Quorlin.exe", "Quorlin.exe"));
-    ASSERT_TRUE(folder.CopyIn("testplayer.exe", "Winamp.exe"));
     // The password is stored as the browser sends it, escaped: "S/d" arrives as "S%2Fd".
     ASSERT_TRUE(folder.WriteFile("Quorlin.ini",
                                  "[Main]\r\nWinAmpPath=" + folder.Path() + "\r\nHideProgram=False\r\n"
@@ -53,22 +55,8 @@ class RemoteTest : public ::testing::Test {
                                  "#EXTINF:600,Third\r\nC:\\c.mp3\r\n"));
   }
 
-  void TearDown() override {
-    if (HWND main = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)) {
-      SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      quorlin.WaitExit(kWait);
-    }
-    if (HWND window = FindWindowA("Winamp v1.x", nullptr)) {
-      SendMessageTimeoutA(window, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-      player.WaitExit(kWait);
-    }
-  }
-
   bool StartPlayer() {
-    return player.Start(folder.Path() + "Winamp.exe",
-                        "/journal:" + folder.Path() + "journal.txt \"/playlist:" + folder.Path() + "list.m3u\"",
-                        folder.Path()) &&
-           wt::WaitForWindow("Winamp v1.x", nullptr, kWait) != nullptr;
+    return wt::QuorlinFixture::StartPlayer("\"/playlist:" + folder.Path() + "list.m3u\"") != nullptr;
   }
 
   // Starts Quorlin and waits until its port answers.
@@ -80,10 +68,6 @@ class RemoteTest : public ::testing::Test {
           return probe.Connect(port);
         },
         kWait);
-  }
-
-  bool PlayerReceived(const std::string& entry) {
-    return wt::WaitFor([&] { return folder.ReadFile("journal.txt").find(entry) != std::string::npos; }, kWait);
   }
 
   std::string Request(const std::string& text, const char* source = "127.0.0.1") {
@@ -110,9 +94,6 @@ class RemoteTest : public ::testing::Test {
   }
 
   int port = 0;
-  wt::TempFolder folder;
-  wt::Process quorlin;
-  wt::Process player;
 };
 
 TEST_F(RemoteTest, PagesShowThePlayersStateAndCommandsReachIt) {
