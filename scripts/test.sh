@@ -20,4 +20,5 @@ echo "== Windows tests under Wine"
 source "$root/scripts/wine-session.sh"
 trap wine_session_stop EXIT
 wine_session_start xvfb
-ctest --test-dir "$root/build/win32" --output-on-failure "$@"
+# The soak (label "slow") has a command of its own: scripts/soak.sh.
+ctest --test-dir "$root/build/win32" --output-on-failure -LE slow "$@"

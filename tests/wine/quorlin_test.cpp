@@ -129,42 +129,10 @@ TEST_F(QuorlinTest, TrayLeftClickPlaysAndPauses) {
   EXPECT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 3; }, kWait));
 }
 
-// A window of this process that has the keyboard focus, so that synthesized keys go through
-// the hooks Quorlin installed.
-class FocusWindow {
- public:
-  FocusWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "QuorlinTestFocus";
-    RegisterClassA(&wc);
-    window_ = CreateWindowA(wc.lpszClassName, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200,
-                            nullptr, nullptr, wc.hInstance, nullptr);
-    SetForegroundWindow(window_);
-    SetFocus(window_);
-    wt::PumpUntil([&] { return GetForegroundWindow() == window_ && GetFocus() == window_; });
-    wt::SettleModifiers();
-  }
-  ~FocusWindow() { DestroyWindow(window_); }
-
-  // The Windows key held around `vk`, as a user presses it.
-  void WindowsKeyWith(WORD vk) {
-    for (const INPUT& in : {wt::Press(VK_LWIN), wt::Press(vk), wt::Release(vk), wt::Release(VK_LWIN)}) {
-      INPUT copy = in;
-      SendInput(1, &copy, sizeof copy);
-      wt::PumpUntil([] { return false; }, 100);
-    }
-  }
-
- private:
-  HWND window_ = nullptr;
-};
-
 TEST_F(QuorlinTest, WindowsKeyHotkeysReachThePlayer) {
   ASSERT_NE(nullptr, StartQuorlin());
   ASSERT_NE(nullptr, StartPlayer());
-  FocusWindow focus;
+  wt::FocusWindow focus;
 
   focus.WindowsKeyWith('E');  // not a hotkey
   focus.WindowsKeyWith('B');  // next track

@@ -43,4 +43,61 @@ void SettleModifiers() {
   SendInput(1, &up, sizeof up);
 }
 
+namespace {
+size_t keysPassedOn = 0;  // one focus window at a time, on the test's thread
+
+LRESULT CALLBACK FocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && wParam != VK_LWIN && wParam != VK_RWIN) ++keysPassedOn;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+}  // namespace
+
+FocusWindow::FocusWindow() {
+  keysPassedOn = 0;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = FocusProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "QuorlinTestFocus";
+  RegisterClassA(&wc);
+  window_ = CreateWindowA(wc.lpszClassName, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200, nullptr,
+                          nullptr, wc.hInstance, nullptr);
+  SetForegroundWindow(window_);
+  SetFocus(window_);
+  PumpUntil([&] { return GetForegroundWindow() == window_ && GetFocus() == window_; });
+  SettleModifiers();
+}
+
+FocusWindow::~FocusWindow() { DestroyWindow(window_); }
+
+bool FocusWindow::TakeFocus() {
+  if (GetForegroundWindow() == window_ && GetFocus() == window_) return true;
+  SetForegroundWindow(window_);
+  SetFocus(window_);
+  bool taken = PumpUntil([&] { return GetForegroundWindow() == window_ && GetFocus() == window_; });
+  SettleModifiers();
+  return taken;
+}
+
+void FocusWindow::WindowsKeyWith(WORD vk) {
+  for (const INPUT& in : {Press(VK_LWIN), Press(vk), Release(vk), Release(VK_LWIN)}) {
+    INPUT copy = in;
+    SendInput(1, &copy, sizeof copy);
+    PumpUntil([] { return false; }, 100);
+  }
+}
+
+bool FocusWindow::HoldWindowsKeyWith(WORD vk, const std::function<bool()>& arrived, DWORD milliseconds) {
+  INPUT win = Press(VK_LWIN), key = Press(vk);
+  SendInput(1, &win, sizeof win);
+  PumpUntil([] { return false; }, 200);
+  SendInput(1, &key, sizeof key);
+  const bool done = PumpUntil(arrived, milliseconds);
+  INPUT releases[] = {Release(vk), Release(VK_LWIN)};
+  SendInput(2, releases, sizeof releases[0]);
+  PumpUntil([] { return false; }, 100);
+  return done;
+}
+
+size_t FocusWindow::KeysPassedOn() const { return keysPassedOn; }
+
 }  // namespace wt

@@ -26,4 +26,30 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 5000);
 // a while, then let it go.
 void SettleModifiers();
 
+// A window of this process with the keyboard focus, so that synthesized keys go through the
+// hooks Quorlin installed: they run in this thread as it takes its messages.
+class FocusWindow {
+ public:
+  FocusWindow();
+  ~FocusWindow();
+  FocusWindow(const FocusWindow&) = delete;
+  FocusWindow& operator=(const FocusWindow&) = delete;
+  HWND Window() const { return window_; }
+  // Brings the window back to the front and settles the modifiers when another window has
+  // taken the focus; true when it holds the focus.
+  bool TakeFocus();
+  // The Windows key held around `vk`, as a user presses it.
+  void WindowsKeyWith(WORD vk);
+  // The same, both keys held until `arrived` (or `milliseconds` pass), as a user holds them
+  // until the program reacts: the hook reads the Windows key's state when this thread takes
+  // the letter from its queue, which on a busy machine can come after a quick release.
+  bool HoldWindowsKeyWith(WORD vk, const std::function<bool()>& arrived, DWORD milliseconds);
+  // How many key presses other than the Windows keys the window received: keys the hooks
+  // passed on.
+  size_t KeysPassedOn() const;
+
+ private:
+  HWND window_ = nullptr;
+};
+
 }  // namespace wt
