@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <vector>
-
 #include "core/program_win.h"
 #include "platform/shell_items_win.h"
 #include "platform/system_library_win.h"
@@ -20,10 +18,8 @@ namespace {
 std::string ProgramsFolder() {
   char path[MAX_PATH + 1] = {};
   using FolderPathFn = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
-  HMODULE shell = GetModuleHandleA("shell32.dll");
-  auto folderPath = shell ? reinterpret_cast<FolderPathFn>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetFolderPathA")))
-                          : nullptr;
-  if (folderPath)
+  SystemLibrary shell("shell32.dll");
+  if (auto folderPath = shell.Function<FolderPathFn>("SHGetFolderPathA"))
     return SUCCEEDED(folderPath(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, path)) ? path : std::string();
   LPITEMIDLIST list = nullptr;
   if (FAILED(SHGetSpecialFolderLocation(nullptr, CSIDL_PROGRAMS, &list)) || !list) return std::string();
@@ -145,12 +141,9 @@ void CreateStartMenuShortcuts() {
       {"\\Version history.lnk", folder + "History.txt", ""},
       {"\\Quorlin Help.lnk", folder + "Quorlin " + ProgramVersionText + ".chm", ""},
   };
-  std::vector<const Shortcut*> missing;
-  for (const Shortcut& s : shortcuts)
-    if (!IsReadableFile(versionFolder + s.link)) missing.push_back(&s);
   // The usual start finds all three and never loads COM.
-  if (missing.empty()) return;
-  ComSession com;
-  for (const Shortcut* s : missing)
-    SaveShellLink(com, s->target, "", folder, versionFolder + s->link, s->description, s->target, 0, 0);
+  for (const Shortcut& s : shortcuts) {
+    const std::string link = versionFolder + s.link;
+    if (!IsReadableFile(link)) CreateShellLink(s.target, "", folder, link, s.description, s.target, 0, 0);
+  }
 }
