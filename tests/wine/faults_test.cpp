@@ -12,9 +12,9 @@
 #include <thread>
 
 #include "quorlin_wire.h"
-#include "remote/b64.h"
 #include "support/http_client.h"
 #include "support/quorlin_fixture.h"
+#include "support/remote_requests.h"
 #include "support/screen.h"
 #include "support/wine_support.h"
 
@@ -27,19 +27,14 @@ constexpr UINT kExecAction = WM_EXECACTION;
 using QuorlinFaults = wt::QuorlinFixture;
 
 // The web remote's settings: on, at `port`, user "QLUser" with the password "pw".
-std::string RemoteSettings(int port) {
-  return "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
-         "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("pw") + "\r\nTimeOut=5\r\n";
-}
+std::string RemoteSettings(int port) { return wt::RemoteSettings(port, "pw"); }
 
 // Logs this client in, then asks for `path`; the whole response, or empty text when none came
 // within `ms`.
 std::string Page(int port, const std::string& path, DWORD ms) {
-  const std::string body = "QLUName=QLUser&QLPPass=pw";
-  wt::Exchange(port, "POST /check HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
-                         "\r\n\r\n" + body);
+  wt::Exchange(port, wt::LoginRequest("pw"));
   wt::HttpClient client;
-  if (!client.Connect(port) || !client.Send("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n")) return "";
+  if (!client.Connect(port) || !client.Send(wt::GetRequest(path))) return "";
   return client.ReadToClose(ms);
 }
 

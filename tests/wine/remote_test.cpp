@@ -7,30 +7,18 @@
 #include <string>
 
 #include "quorlin_wire.h"
-#include "remote/b64.h"
 #include "remote/pages.h"
 #include "remote_doubles.h"
 #include "support/quorlin_fixture.h"
+#include "support/remote_requests.h"
 #include "support/wine_support.h"
 
 namespace {
 
 constexpr DWORD kWait = 10000;
-const std::string kHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
-const std::string kRedirect =
-    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
-const std::string kLoginBody = "QLUName=QLUser&QLPPass=S%2Fd";
-
-std::string Get(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"; }
-std::string LoginHeader() {
-  return "POST /check HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-         std::to_string(kLoginBody.size()) + "\r\n\r\n";
-}
-std::string LoginPage(bool failed) {
-  remote_test::RecordingConnection s;
-  SendLoginPage(s, failed);
-  return kHeader + s.sent;
-}
+// The password is stored as the browser sends it, escaped: "S/d" arrives as "S%2Fd".
+const std::string kPassword = "S%2Fd";
+const std::string kLoginBody = wt::LoginBody(kPassword);
 
 // The shared fixture, with the remote on at a free port, a three-entry playlist for the player
 // and Quorlin started only once its port answers.
@@ -41,15 +29,13 @@ class RemoteTest : public wt::QuorlinFixture {
     if (HasFatalFailure()) return;
     port = wt::FreePort();
     ASSERT_NE(0, port);
-    // The password is stored as the browser sends it, escaped: "S/d" arrives as "S%2Fd".
     ASSERT_TRUE(folder.WriteFile("Quorlin.ini",
                                  "[Main]\r\nWinAmpPath=" + folder.Path() + "\r\nHideProgram=False\r\n"
                                  "WarningOnClose=False\r\nAutoSavePls=False\r\nLang=\r\n"
                                  "[Settings]\r\nWinampHdr=\"Winamp v1.x\"\r\n"
                                  "[Hot Info]\r\nShowWinampStatus=False\r\nShowInfoOnPlay=False\r\n"
-                                 "ShowShuffleStatus=False\r\nShowRepeatStatus=False\r\nShowPrevNextTrackInfo=False\r\n"
-                                 "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
-                                 "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("S%2Fd") + "\r\nTimeOut=5\r\n"));
+                                 "ShowShuffleStatus=False\r\nShowRepeatStatus=False\r\nShowPrevNextTrackInfo=False\r\n" +
+                                     wt::RemoteSettings(port, kPassword)));
     ASSERT_TRUE(folder.WriteFile("list.m3u",
                                  "#EXTM3U\r\n#EXTINF:185,A & <B>\r\nC:\\a.mp3\r\n#EXTINF:59,Second\r\nC:\\b.mp3\r\n"
                                  "#EXTINF:600,Third\r\nC:\\c.mp3\r\n"));
@@ -73,7 +59,7 @@ class RemoteTest : public wt::QuorlinFixture {
   std::string Request(const std::string& text, const char* source = "127.0.0.1") {
     return wt::Exchange(port, text, source);
   }
-  std::string LogIn(const char* source = "127.0.0.1") { return Request(LoginHeader() + kLoginBody, source); }
+  std::string LogIn(const char* source = "127.0.0.1") { return Request(wt::LoginRequest(kPassword), source); }
 
   // The pages as the player's state makes them: stopped at the first of the three entries.
   remote_test::PlayerViewDouble StateOfThePlayer() {
@@ -90,7 +76,7 @@ class RemoteTest : public wt::QuorlinFixture {
     remote_test::RecordingConnection s;
     s.local = "127.0.0.1";
     page(s, state, std::to_string(port));
-    return kHeader + s.sent;
+    return wt::kRemoteHeader + s.sent;
   }
 
   int port = 0;
@@ -99,31 +85,31 @@ class RemoteTest : public wt::QuorlinFixture {
 TEST_F(RemoteTest, PagesShowThePlayersStateAndCommandsReachIt) {
   ASSERT_TRUE(StartPlayer());
   ASSERT_TRUE(StartQuorlin());
-  EXPECT_EQ(LoginPage(false), Request(Get("/Navigation")));
-  EXPECT_EQ(LoginPage(true), Request(LoginHeader() + "QLUName=QLUser&QLPPass=wrong"));
-  EXPECT_EQ(kHeader + kRedirect, LogIn());
+  EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/Navigation")));
+  EXPECT_EQ(wt::LoginPageResponse(true), Request(wt::LoginRequest("wrong")));
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, LogIn());
 
-  std::string frameset = Request(Get("/"));
-  EXPECT_EQ(0u, frameset.find(kHeader + "<html><head><title>Quorlin > Connected to : ")) << frameset;
+  std::string frameset = Request(wt::GetRequest("/"));
+  EXPECT_EQ(0u, frameset.find(wt::kRemoteHeader + "<html><head><title>Quorlin > Connected to : ")) << frameset;
   EXPECT_NE(std::string::npos, frameset.find("<frame name=\"rright\" src=\"Info\">"));
 
-  EXPECT_EQ(Expected(SendStatusPage), Request(Get("/Navigation")));
-  std::string info = Request(Get("/Info"));
+  EXPECT_EQ(Expected(SendStatusPage), Request(wt::GetRequest("/Navigation")));
+  std::string info = Request(wt::GetRequest("/Info"));
   ASSERT_TRUE(folder.Exists("winamp.m3u"));
   EXPECT_EQ(Expected(SendPlaylistPage), info);
   EXPECT_NE(std::string::npos, info.find("<b><a target=\"_top\" href=\"http://127.0.0.1:" + std::to_string(port) +
                                          "/?c=1&n=1\">1. A &amp; &lt;B&gt; (3:05)</a></b><br>\r\n"));
 
-  EXPECT_EQ(kHeader + kRedirect, Request(Get("/?c=5")));
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, Request(wt::GetRequest("/?c=5")));
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
-  EXPECT_EQ(kHeader + kRedirect, Request(Get("/?c=18")));
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, Request(wt::GetRequest("/?c=18")));
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40058 0"));
 
-  std::string track = Request(Get("/?c=1&n=3"));
+  std::string track = Request(wt::GetRequest("/?c=1&n=3"));
   EXPECT_TRUE(PlayerReceived("WM_USER 2 121"));
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40045 0"));
-  EXPECT_EQ(0u, track.find(kHeader + "<html><head>"));
-  EXPECT_EQ(track.size() - kRedirect.size(), track.rfind(kRedirect));
+  EXPECT_EQ(0u, track.find(wt::kRemoteHeader + "<html><head>"));
+  EXPECT_EQ(track.size() - wt::kRemoteRedirect.size(), track.rfind(wt::kRemoteRedirect));
   EXPECT_NE(std::string::npos, track.find("<b><a target=\"_top\" href=\"http://127.0.0.1:" + std::to_string(port) +
                                           "/?c=1&n=3\">3. Third (10:00)</a></b>"));
 }
@@ -131,10 +117,10 @@ TEST_F(RemoteTest, PagesShowThePlayersStateAndCommandsReachIt) {
 TEST_F(RemoteTest, ALoginHoldsOnlyForTheAddressThatLoggedIn) {
   ASSERT_TRUE(StartPlayer());
   ASSERT_TRUE(StartQuorlin());
-  EXPECT_EQ(kHeader + kRedirect, LogIn("127.0.0.1"));
-  EXPECT_EQ(LoginPage(false), Request(Get("/?c=5"), "127.0.0.2"));
-  EXPECT_EQ(LoginPage(false), Request(Get("/"), "127.0.0.2"));
-  EXPECT_NE(LoginPage(false), Request(Get("/"), "127.0.0.1"));
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, LogIn("127.0.0.1"));
+  EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/?c=5"), "127.0.0.2"));
+  EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/"), "127.0.0.2"));
+  EXPECT_NE(wt::LoginPageResponse(false), Request(wt::GetRequest("/"), "127.0.0.1"));
   EXPECT_EQ(std::string::npos, folder.ReadFile("journal.txt").find("WM_COMMAND 40048"));
 }
 
@@ -142,11 +128,11 @@ TEST_F(RemoteTest, ABodySentAfterItsHeaderLogsIn) {
   ASSERT_TRUE(StartQuorlin());
   wt::HttpClient browser;
   ASSERT_TRUE(browser.Connect(port));
-  ASSERT_TRUE(browser.Send(LoginHeader()));
+  ASSERT_TRUE(browser.Send(wt::LoginHeader(kLoginBody.size())));
   Sleep(200);
   ASSERT_TRUE(browser.Send(kLoginBody));
-  EXPECT_EQ(kHeader + kRedirect, browser.ReadToClose());
-  EXPECT_NE(LoginPage(false), Request(Get("/")));
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, browser.ReadToClose());
+  EXPECT_NE(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
 }
 
 TEST_F(RemoteTest, IdleHalfSentAndClosedConnectionsDoNotDisturbOthers) {
@@ -163,11 +149,11 @@ TEST_F(RemoteTest, IdleHalfSentAndClosedConnectionsDoNotDisturbOthers) {
     if (i % 2) gone.Send("POST /check HTTP/1.1\r\nContent-Length: 100\r\n\r\nQLU");
     gone.Abort();
   }
-  EXPECT_EQ(LoginPage(false), Request(Get("/")));
+  EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
   // The server lets go of connections that never complete their request.
   for (auto& c : idle) EXPECT_TRUE(c.ServerClosesWithin(kWait));
   for (auto& c : halfSent) EXPECT_TRUE(c.ServerClosesWithin(kWait));
-  EXPECT_EQ(kHeader + kRedirect, LogIn());
+  EXPECT_EQ(wt::kRemoteHeader + wt::kRemoteRedirect, LogIn());
 }
 
 TEST_F(RemoteTest, ALongPlaylistArrivesWhole) {
@@ -180,7 +166,7 @@ TEST_F(RemoteTest, ALongPlaylistArrivesWhole) {
   LogIn();
   wt::HttpClient slow;
   ASSERT_TRUE(slow.Connect(port));
-  ASSERT_TRUE(slow.Send(Get("/Info")));
+  ASSERT_TRUE(slow.Send(wt::GetRequest("/Info")));
   Sleep(1000);  // the server's sends outrun a client that does not read yet
   std::string page = slow.ReadToClose();
   EXPECT_EQ(Expected(SendPlaylistPage), page);
@@ -194,7 +180,7 @@ TEST_F(RemoteTest, AListenPortBeyondSixteenBitsListensOnItsLowBitsAndTheLinksSay
   ASSERT_TRUE(folder.WriteFile("Quorlin.ini", ini));
   ASSERT_TRUE(StartQuorlin());
   LogIn();
-  std::string status = Request(Get("/Navigation"));
+  std::string status = Request(wt::GetRequest("/Navigation"));
   EXPECT_NE(std::string::npos, status.find("href=\"http://127.0.0.1:" + std::to_string(port) + "/?c=22\">Macros</a>"))
       << status;
 }

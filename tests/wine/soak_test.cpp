@@ -25,12 +25,10 @@
 #include <vector>
 
 #include "quorlin_wire.h"
-#include "remote/b64.h"
-#include "remote/pages.h"
-#include "remote_doubles.h"
 #include "support/input.h"
 #include "support/process_stats.h"
 #include "support/quorlin_fixture.h"
+#include "support/remote_requests.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -47,22 +45,8 @@ constexpr unsigned long kHandleSlack = 4;
 // A full run makes some 44,000 requests after its warm-up: 1 MB is 24 bytes for each.
 constexpr unsigned long kMemorySlackKb = 1024;
 
-const std::string kHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
-const std::string kRedirect =
-    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
 const char* const kWrongPasswordAddress = "127.0.0.3";
 
-std::string Get(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"; }
-std::string Login(const std::string& password) {
-  const std::string body = "QLUName=QLUser&QLPPass=" + password;
-  return "POST /check HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-std::string LoginPage(bool failed) {
-  remote_test::RecordingConnection s;
-  SendLoginPage(s, failed);
-  return kHeader + s.sent;
-}
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -142,20 +126,22 @@ class WebClient {
       }
       idle_ = false;
       if (GetTickCount() - lastLogin >= 60000) {
-        Check("login", Exchange(Login("pw")), [](const std::string& r) { return r == kHeader + kRedirect; });
+        Check("login", Exchange(wt::LoginRequest("pw")),
+              [](const std::string& r) { return r == wt::kRemoteHeader + wt::kRemoteRedirect; });
         lastLogin = GetTickCount();
         Add(&WebFigures::logins);
       }
       if (triesWrongPasswords_ && GetTickCount() - lastWrong >= 60000) {
         lastWrong = GetTickCount();
-        Check("wrong password", wt::Exchange(port_, Login("wrong" + std::to_string(++wrong)), kWrongPasswordAddress),
-              [](const std::string& r) { return r == LoginPage(true); });
-        Check("after a wrong password", wt::Exchange(port_, Get("/Navigation"), kWrongPasswordAddress),
-              [](const std::string& r) { return r == LoginPage(false); });
+        Check("wrong password",
+              wt::Exchange(port_, wt::LoginRequest("wrong" + std::to_string(++wrong)), kWrongPasswordAddress),
+              [](const std::string& r) { return r == wt::LoginPageResponse(true); });
+        Check("after a wrong password", wt::Exchange(port_, wt::GetRequest("/Navigation"), kWrongPasswordAddress),
+              [](const std::string& r) { return r == wt::LoginPageResponse(false); });
         Add(&WebFigures::wrongLogins);
       }
       const std::string& path = round[next++ % round.size()];
-      Check(path, Exchange(Get(path)), [&](const std::string& r) { return Right(path, r); });
+      Check(path, Exchange(wt::GetRequest(path)), [&](const std::string& r) { return Right(path, r); });
       Sleep(50);
     }
     idle_ = true;
@@ -169,8 +155,8 @@ class WebClient {
 
  private:
   static bool Right(const std::string& path, const std::string& r) {
-    if (path.compare(0, 4, "/?c=") == 0) return r == kHeader + kRedirect;
-    if (r.compare(0, kHeader.size(), kHeader) != 0) return false;
+    if (path.compare(0, 4, "/?c=") == 0) return r == wt::kRemoteHeader + wt::kRemoteRedirect;
+    if (r.compare(0, wt::kRemoteHeader.size(), wt::kRemoteHeader) != 0) return false;
     if (path == "/Navigation")
       return r.find("Status : <font") != std::string::npos && r.find("/?c=22\">Macros</a>") != std::string::npos &&
              EndsWith(r, "</div></body></html>");
@@ -416,9 +402,8 @@ TEST_F(SoakTest, MixedLoadLeavesNothingBehind) {
       "[Font]\r\nCycle=2000\r\n"
       "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=True\r\nShowPrevNextTrackInfo=True\r\n"
       "ShowShuffleStatus=False\r\nShowRepeatStatus=False\r\n"
-      "[Timer]\r\nAutoSavePlsTime=1\r\nMinToAction=0\r\nAction=18\r\n"
-      "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
-      "\r\nUserName=QLUser\r\nPassword=" + Base64Encode("pw") + "\r\nTimeOut=5\r\n"));
+      "[Timer]\r\nAutoSavePlsTime=1\r\nMinToAction=0\r\nAction=18\r\n" +
+          wt::RemoteSettings(port, "pw")));
   HWND playerWindow = StartPlayer("\"/playlist:" + folder.Path() + "list.m3u\"");
   ASSERT_NE(nullptr, playerWindow);
   main = StartQuorlin();
@@ -446,7 +431,7 @@ TEST_F(SoakTest, MixedLoadLeavesNothingBehind) {
 
   // Still answering, and a page still loads for a logged-in client.
   EXPECT_TRUE(wt::Answers(main));
-  const std::string status = wt::Exchange(port, Get("/Navigation"), "127.0.0.1");
+  const std::string status = wt::Exchange(port, wt::GetRequest("/Navigation"), "127.0.0.1");
   EXPECT_NE(std::string::npos, status.find("Status : <font")) << status.substr(0, 300);
 
   WebFigures all;
