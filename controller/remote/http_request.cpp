@@ -43,12 +43,13 @@ void HttpRequest::Finish(std::size_t length, bool oversize) {
 }
 
 void HttpRequest::LookForHeaderEnd(std::size_t from) {
-  // An empty line ends the header: CR LF CR LF from browsers, a bare LF LF from hand-typed tests.
+  // An empty line ends the header: a line feed after a line feed, with or without a carriage
+  // return between (CR LF CR LF from browsers, LF LF or LF CR LF from hand-typed requests).
   for (std::size_t i = from; i < text_.size(); ++i) {
     if (text_[i] != '\n') continue;
-    bool crlf = i >= 3 && text_[i - 1] == '\r' && text_[i - 2] == '\n' && text_[i - 3] == '\r';
-    bool lf = i >= 1 && text_[i - 1] == '\n';
-    if (crlf || lf) {
+    bool afterLf = i >= 1 && text_[i - 1] == '\n';
+    bool afterLfCr = i >= 2 && text_[i - 1] == '\r' && text_[i - 2] == '\n';
+    if (afterLf || afterLfCr) {
       headerEnd_ = i + 1;
       std::size_t length = ContentLengthOf(text_.substr(0, headerEnd_));
       bodyTooLong_ = length > kMaxBody;
@@ -78,5 +79,10 @@ bool HttpRequest::Add(const char* data, std::size_t size) {
     }
   }
   if (text_.size() >= headerEnd_ + bodyWanted_) Finish(headerEnd_ + bodyWanted_, bodyTooLong_);
+  return ready_;
+}
+
+bool HttpRequest::EndOfInput() {
+  if (!ready_ && !text_.empty()) Finish(text_.size(), false);
   return ready_;
 }

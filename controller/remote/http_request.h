@@ -14,6 +14,10 @@ class HttpRequest {
   // A request over the bounds is ready with what was read (Oversize()); so is one that holds a
   // zero byte, with the text before it. Bytes after a ready request are ignored.
   bool Add(const char* data, std::size_t size);
+  // The client closed its sending side: what was received is the whole request, ready to be
+  // handled as it is (a request cut short gets the answer its text deserves). False when
+  // nothing at all arrived.
+  bool EndOfInput();
   bool Ready() const { return ready_; }
   bool Oversize() const { return oversize_; }
   // The request to handle: the header and body read, never a zero byte.

@@ -30,6 +30,8 @@ TEST(HttpRequestTest, AssemblesRequestsAcrossReads) {
       {"header split mid terminator", {"GET / HTTP/1.1\r\n\r", "\n"}, true, "GET / HTTP/1.1\r\n\r\n", false, 1},
       {"header byte by byte", {"G", "E", "T", " ", "/", "\r", "\n", "\r", "\n"}, true, "GET /\r\n\r\n", false, 8},
       {"bare line feeds", {"GET / HTTP/1.0\n\n"}, true, "GET / HTTP/1.0\n\n", false, 0},
+      {"line feed, return, line feed", {"GET / HTTP/1.0\n\r\n"}, true, "GET / HTTP/1.0\n\r\n", false, 0},
+      {"mixed ends split", {"GET / HTTP/1.0\r\nHost: h\n", "\r", "\n"}, true, "GET / HTTP/1.0\r\nHost: h\n\r\n", false, 2},
       {"body in a later read", {kPost, kBody + "x"}, true, kPost + kBody + "x", false, 1},
       {"body split in two", {kPost, "QLUName=QLU", "ser&QLPPass=S/dx"}, true, kPost + kBody + "x", false, 2},
       {"body still missing", {kPost, "QLUName"}, false, "", false, 0},
@@ -62,6 +64,24 @@ TEST(HttpRequestTest, AssemblesRequestsAcrossReads) {
     EXPECT_EQ(c.text, request.Text()) << c.name;
     EXPECT_EQ(c.oversize, request.Oversize()) << c.name;
   }
+}
+
+TEST(HttpRequestTest, EndOfInputHandsOnWhatArrived) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"GET /Info HTTP/1.1\r\nHost: h\r\n", "GET /Info HTTP/1.1\r\nHost: h\r\n"},  // no blank line
+      {"GET /", "GET /"},                                                         // no protocol
+      {kPost + "QLU", "POST /check HTTP/1.1\r\nHost: h\r\nContent-Length: 27\r\n\r\nQLU"},  // body cut short
+  };
+  for (const auto& c : cases) {
+    HttpRequest request;
+    EXPECT_FALSE(request.Add(c.first.data(), c.first.size())) << c.first;
+    EXPECT_TRUE(request.EndOfInput()) << c.first;
+    EXPECT_EQ(c.second, request.Text());
+    EXPECT_FALSE(request.Oversize());
+  }
+  HttpRequest nothing;
+  EXPECT_FALSE(nothing.EndOfInput());
+  EXPECT_FALSE(nothing.Ready());
 }
 
 TEST(HttpRequestTest, NeverHoldsMoreThanItsBoundsWhateverArrives) {
