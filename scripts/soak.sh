@@ -20,4 +20,4 @@ echo "== soak, $minutes min"
 source "$root/scripts/wine-session.sh"
 trap wine_session_stop EXIT
 wine_session_start xvfb
-ctest --test-dir "$root/build/win32" -L slow --timeout "$((limit + 30))" --verbose "$@"
+ctest --no-tests=error --test-dir "$root/build/win32" -L slow --timeout "$((limit + 30))" --verbose "$@"

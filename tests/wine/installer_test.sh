@@ -26,6 +26,16 @@ reg_value() {  # reg_value KEY VALUE: "TYPE DATA" of a registry value, empty whe
   wine_ reg query "$1" /v "$2" | tr -d '\r' |
     sed -n "s/^[[:space:]]*$2[[:space:]]*\(REG_[A-Z_]*\)[[:space:]]*\(.*\)$/\1 \2/p"
 }
+# reg_absent KEY VALUE: true only when reg answered and the value is not there. reg exits 1 for
+# a missing key or value; any other failure (Wine not starting, a time-out) is "could not ask",
+# and so is a reg that cannot read a key every prefix has.
+reg_absent() {
+  local rc
+  wine_ reg query "$1" /v "$2" >/dev/null
+  rc=$?
+  [ $rc -eq 1 ] || return 1
+  wine_ reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion' /v ProgramFilesDir >/dev/null
+}
 # The uninstaller goes on in a copy of itself and returns at once: wait for the prefix's last
 # process to end.
 wait_idle() { timeout 60 wineserver -w; }
@@ -99,9 +109,9 @@ check "Quorlin.ini kept" grep -q 'Kept=yes' "$app/Quorlin.ini"
 check "Macros.txt kept" test -f "$app/Macros.txt"
 check "the plug-in removed" test ! -e "$c/Program Files/Winamp/Plugins/gen_qll.dll"
 check "the player's own files stay" test -f "$c/Program Files/Winamp/Winamp.exe"
-check "the plug-in's path value removed" test -z "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)"
+check "the plug-in's path value removed" reg_absent 'HKLM\Software\Quorlin Launcher' QLPath
 check "the uninstaller unregistered" \
-  test -z "$(reg_value 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorlin' UninstallString)"
+  reg_absent 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorlin' UninstallString
 check "the Start-menu folder removed" test ! -e "$(dirname "$menu")"
 
 echo "== silent install into a folder of the user's choice, with the player named"
@@ -121,7 +131,7 @@ echo "== without a player a silent installation leaves the plug-in out"
 rm -rf "$c/Program Files/Winamp"
 wine_ "$setup" /S '/D=C:\Apps\Quorlin' || fail "the installer's exit code"
 check "the program installed" test -f "$c/Apps/Quorlin/Quorlin.exe"
-check "no path value" test -z "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)"
+check "no path value" reg_absent 'HKLM\Software\Quorlin Launcher' QLPath
 
 stop_prefix
 if [ $failures -gt 0 ]; then
