@@ -237,17 +237,20 @@ std::size_t TRemoteControl::HeldConnections() const {
 }
 
 bool TRemoteControl::MakeRoom() {
-  // The connection quiet for longest goes. Those waiting on their action do not count: a
-  // message box holds them, and the requests its message loop serves must still get in.
+  // A connection whose response is out goes first, then the one quiet for longest. Those
+  // waiting on their action do not count: a message box holds them, and the requests its
+  // message loop serves must still get in.
   ClientPtr oldest;
   const uint32_t now = Now();
+  const auto goesBefore = [now](const Client& a, const Client& b) {
+    const bool aDone = a.phase == Client::Phase::Closing, bDone = b.phase == Client::Phase::Closing;
+    if (aDone != bDone) return aDone;
+    if (now - a.lastActivity != now - b.lastActivity) return now - a.lastActivity > now - b.lastActivity;
+    return a.serial < b.serial;
+  };
   for (const auto& entry : clients_) {
     const ClientPtr& c = entry.second;
-    if (c->phase == Client::Phase::Handling) continue;
-    const uint32_t quiet = now - c->lastActivity;
-    if (!oldest || quiet > now - oldest->lastActivity ||
-        (quiet == now - oldest->lastActivity && c->serial < oldest->serial))
-      oldest = c;
+    if (c->phase != Client::Phase::Handling && (!oldest || goesBefore(*c, *oldest))) oldest = c;
   }
   if (!oldest) return false;
   Release(oldest, oldest->phase == Client::Phase::Writing);

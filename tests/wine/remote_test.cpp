@@ -315,14 +315,24 @@ TEST_F(RemoteTest, ALongResponseArrivesWholeAfterARequestOverTheBound) {
 TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcomer) {
   ASSERT_TRUE(StartQuorlin());
   // Everything here happens well within the 5 s a connection has for its request.
+  // A request ended by the client's half-close: answered, it leaves no connection behind.
+  const auto answeredAndGone = [&] {
+    wt::HttpClient client;
+    if (!client.Connect(port) || !client.Send("GET / HTTP/1.1\r\n")) return false;
+    client.ShutdownSending();
+    return client.ReadToClose() == wt::LoginPageResponse(false);
+  };
   std::vector<wt::HttpClient> held(64);
   for (size_t i = 0; i < 63; ++i) ASSERT_TRUE(held[i].Connect(port));
   // Once a request made after them is answered, the 63 are held; a moment later the first-opened
   // speaks up, and the second is the quietest.
   const DWORD before = GetTickCount();
-  EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
+  EXPECT_TRUE(answeredAndGone());
   wt::WaitFor([&] { return GetTickCount() - before > 20; }, 1000);
   ASSERT_TRUE(held[0].Send("G"));
+  // The notifications of two sockets may come in either order: a request answered after the
+  // byte was sent makes sure the server has read it.
+  EXPECT_TRUE(answeredAndGone());
   ASSERT_TRUE(held[63].Connect(port));
   EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
   EXPECT_TRUE(held[1].EndsWithin(500)) << "the quietest connection was kept";
