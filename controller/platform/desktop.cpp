@@ -29,6 +29,26 @@ bool PollUntilReady(Desktop& desktop, unsigned periodMs, int polls, const std::f
 }
 }  // namespace
 
+int OpenBoxes::Show(const std::string& text, const std::string& caption, unsigned flags,
+                    const std::function<int()>& show) {
+  constexpr unsigned kButtons = 0xF;
+  if ((flags & kButtons) != mb::kOk) return show();
+  const auto key = std::make_pair(text, caption);
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!open_.insert(key).second) return mb::kIdOk;
+  }
+  struct Closed {
+    OpenBoxes& boxes;
+    const std::pair<std::string, std::string>& key;
+    ~Closed() {
+      std::lock_guard<std::mutex> hold(boxes.lock_);
+      boxes.open_.erase(key);
+    }
+  } closed{*this, key};
+  return show();
+}
+
 void Desktop::PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
                        std::function<void(bool)> then) {
   if (!OnMainThread()) {

@@ -3,7 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 // Message-box flags and answers, with the system's own values so the Win32 side passes them through.
 namespace mb {
@@ -48,6 +51,20 @@ class Desktop {
   // safe to call from any thread.
   virtual void PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
                         std::function<void(bool)> then);
+};
+
+// At most one plain OK box of each text and caption is open at a time, whoever asks for it (a
+// hotkey, a timer, a worker, the web remote): a phone tapping a failing command five times must
+// not leave five boxes, nor nest five modal loops. Any other box (a Yes/No question) is always
+// shown, since its answer is needed.
+class OpenBoxes {
+ public:
+  // Runs `show` and returns its answer, unless a like box is open: then mb::kIdOk at once.
+  int Show(const std::string& text, const std::string& caption, unsigned flags, const std::function<int()>& show);
+
+ private:
+  std::mutex lock_;  // a leaf: never held while a box is up
+  std::set<std::pair<std::string, std::string>> open_;
 };
 
 // The desktop in use. Never null: the platform's own until a test or start-up installs another.

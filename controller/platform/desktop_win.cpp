@@ -13,10 +13,12 @@ DesktopWindowHooks windowHooks;
 class Win32Desktop : public Desktop {
  public:
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    // Held while the box is up: Wine's user32 otherwise loads the common controls for the
-    // box's buttons itself and keeps them for the program's life (see system_library_win.h).
-    SystemLibrary controls("comctl32.dll");
-    return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
+    return openBoxes_.Show(text, caption, flags, [&] {
+      // Held while the box is up: Wine's user32 otherwise loads the common controls for the
+      // box's buttons itself and keeps them for the program's life (see system_library_win.h).
+      SystemLibrary controls("comctl32.dll");
+      return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
+    });
   }
   void DisplayHotInfo(const std::string& text, int lines) override {
     if (windowHooks.displayHotInfo) windowHooks.displayHotInfo(text, lines);
@@ -36,6 +38,9 @@ class Win32Desktop : public Desktop {
     GetLocalTime(&t);
     return {t.wHour, t.wMinute, t.wSecond};
   }
+
+ private:
+  OpenBoxes openBoxes_;
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The web remote's sockets. Everything runs on the main thread from the message loop; a
-// request is handled once it is whole, and its response goes out as the socket takes it.
+// request is handled once it is whole or the client has ended it, and its response goes out
+// as the socket takes it.
 #include <winsock2.h>
 
 #include "remote/remote_server_win.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,20 +35,28 @@ class TRemoteControl {
   void HandleSocketEvent(SOCKET s, uint32_t eventWord);
   // Forgets every connection and login; the sockets themselves went with WSACleanup.
   void Free();
-  // Closes connections idle too long and forgets logins that ended (the sweep timer).
+  // Ends connections past their time and forgets logins that ended (the sweep timer).
   void Sweep();
-  std::size_t ConnectionCount() const { return clients_.size(); }
 
  private:
   struct Client;
+  class SocketConnection;
   using ClientPtr = std::shared_ptr<Client>;
 
   void Accept(SOCKET listening);
+  // Makes room for one more connection; false when every held one is being answered.
+  bool MakeRoom();
+  std::size_t HeldConnections() const;
   // `closing`: read until the end of what the client sent, not only what one read delivers.
   void Read(const ClientPtr& client, bool closing);
   void Serve(const ClientPtr& client);
   void Flush(const ClientPtr& client);
-  void Drop(const ClientPtr& client);
+  // The response is out: from here on the connection only waits for the client to close.
+  void Finish(const ClientPtr& client);
+  // Closes the connection now; `reset` discards what its socket still holds to send.
+  void Release(const ClientPtr& client, bool reset);
+  // Gives the client's response bytes back to the budget.
+  void ReleaseQueued(Client& client);
   void UpdateSweepTimer();
   ClientPtr Find(SOCKET s) const;
 
@@ -54,6 +64,8 @@ class TRemoteControl {
   SOCKET listening_ = INVALID_SOCKET;
   std::string port_;
   std::map<SOCKET, ClientPtr> clients_;
+  std::size_t queued_ = 0;  // response bytes held across all connections
+  uint64_t opened_ = 0;
   LoginTable logins_;
   LinkPlayerView player_;
   UINT_PTR sweepTimer_ = 0;
@@ -67,16 +79,23 @@ RemoteCtrl::TRemoteControl RemoteServer;
 
 namespace {
 
+// Connections held at once, not counting those whose request is being handled.
 constexpr std::size_t kMaxConnections = 64;
-// A connection that has not completed its request in this time is closed.
-constexpr uint32_t kIdleMs = 5000;
-// A client that takes nothing of its response for this long is closed.
+// A connection must complete its request within this time of opening, however it trickles it.
+constexpr uint32_t kRequestMs = 5000;
+// A client that takes nothing of its response for this long is cut off.
 constexpr uint32_t kStalledMs = 15000;
+// After its response, what the client still sends is read and dropped for at most this long.
+constexpr uint32_t kClosingMs = 2000;
+// Response bytes held across all connections: a few playlist pages of up to 16 MiB, never one
+// for each of the connections (a gigabyte in a 32-bit process).
+constexpr std::size_t kMaxQueuedBytes = 40u << 20;
 constexpr UINT kSweepPeriodMs = 1000;
 constexpr std::size_t kReadChunk = 8192;
 // Reads per notification; more data raises another notification.
 constexpr int kReadsPerEvent = 4;
 constexpr int kSendChunk = 1 << 20;
+constexpr char kBusyPage[] = "<html><head></head><body>Busy: try again in a moment.</body></html>";
 
 uint32_t Now() { return TheDesktop().TickCount(); }
 
@@ -93,51 +112,69 @@ VOID CALLBACK SweepTick(HWND, UINT, UINT_PTR, DWORD) { RemoteServer.Sweep(); }
 namespace RemoteCtrl {
 
 struct TRemoteControl::Client {
-  enum class Phase { Reading, Handling, Writing };
+  // Reading the request; Handling it (an action's message box may serve other connections
+  // meanwhile); Writing the response; Closing: the response is out, the sending side shut, and
+  // what the client still sends is dropped until it closes.
+  enum class Phase { Reading, Handling, Writing, Closing };
   SOCKET socket = INVALID_SOCKET;
   std::string peer;
   std::string local;  // asked once, when a page first needs it
   HttpRequest request;
   std::string out;
   std::size_t sent = 0;
-  uint32_t lastActivity = 0;
+  std::size_t counted = 0;  // bytes of `out` counted in the server's budget
+  uint32_t since = 0;         // the start of the phase's time limit: opened (Reading), closing
+  uint32_t lastActivity = 0;  // bytes last moved
+  uint64_t serial = 0;        // order of opening: of two equally quiet, the older goes first
   Phase phase = Phase::Reading;
+  bool peerDone = false;  // the client closed its sending side
+  bool broken = false;    // failed while its request was being handled
 };
 
-namespace {
-
 // One request's view of its connection: what the pages send is queued on the client and goes
-// out after the handling, whole, however many sends the socket needs.
-class SocketConnection : public Connection {
+// out after the handling, whole, however many sends the socket needs. Within the server's
+// budget: a text beyond it is refused, and the handling ends with a short answer instead.
+class TRemoteControl::SocketConnection : public Connection {
  public:
-  SocketConnection(SOCKET socket, std::string& out, std::string& local, const std::string& peer)
-      : socket_(socket), out_(out), local_(local), peer_(peer) {}
+  SocketConnection(Client& client, std::size_t& queued, bool bounded)
+      : client_(client), queued_(queued), bounded_(bounded) {}
   bool SendText(std::string_view text) override {
-    out_ += text;
+    if (refused_) return false;
+    if (bounded_ && (queued_ >= kMaxQueuedBytes || text.size() > kMaxQueuedBytes - queued_)) {
+      refused_ = true;
+      return false;
+    }
+    client_.out.append(text.data(), text.size());
+    client_.counted += text.size();
+    queued_ += text.size();
     return true;
   }
   void Close() override {}  // the server closes every connection once its response is sent
   std::string LocalAddressText() override {
-    if (local_.empty()) local_ = ::LocalAddressText(socket_);
-    return local_;
+    if (client_.local.empty()) client_.local = ::LocalAddressText(client_.socket);
+    return client_.local;
   }
-  std::string PeerAddressText() override { return peer_; }
+  std::string PeerAddressText() override { return client_.peer; }
+  bool Refused() const { return refused_; }
 
  private:
-  SOCKET socket_;
-  std::string& out_;
-  std::string& local_;
-  const std::string& peer_;
+  Client& client_;
+  std::size_t& queued_;
+  bool bounded_;
+  bool refused_ = false;
 };
-
-}  // namespace
 
 bool TRemoteControl::StartListening(HWND window, int32_t port) {
   window_ = window;
   Socket = socket(AF_INET, SOCK_STREAM, 0);
-  const DWORD all = 0xFFFFFFFF;
-  setsockopt(Socket, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&all), 4);
   if (Socket == INVALID_SOCKET) return false;
+  // The port is this program's alone: with SO_REUSEADDR, Windows lets another program bind the
+  // same port and take the remote's connections, and a port in use goes unnoticed.
+  // SO_EXCLUSIVEADDRUSE refuses both. Nothing more is needed for a quick restart: the
+  // connections this server closed first linger on the port after the exit, and Wine (measured
+  // with 8.0) binds a new exclusive listener over them all the same.
+  const BOOL exclusive = TRUE;
+  setsockopt(Socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive), sizeof exclusive);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<u_short>(port & 0xFFFF));
@@ -174,64 +211,90 @@ void TRemoteControl::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   // A notification can also be stale for a socket handle that has since been reused by a new
   // connection (and the close can overtake the last read), so the socket itself is asked what
   // happened: the read or close notification, with or without an error code, reads what is there.
-  switch (event) {
-    case FD_READ:
-    case FD_CLOSE:
-      Socket = s;
-      Read(client, event == FD_CLOSE);
-      break;
-    case FD_WRITE:
-      if (client->phase == Client::Phase::Writing) Flush(client);
-      break;
-    default:
-      break;
+  try {
+    switch (event) {
+      case FD_READ:
+      case FD_CLOSE:
+        Socket = s;
+        Read(client, event == FD_CLOSE);
+        break;
+      case FD_WRITE:
+        if (client->phase == Client::Phase::Writing) Flush(client);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    Release(client, true);  // this connection fails; the program and the others go on
   }
+}
+
+std::size_t TRemoteControl::HeldConnections() const {
+  std::size_t held = 0;
+  for (const auto& entry : clients_)
+    if (entry.second->phase != Client::Phase::Handling) ++held;
+  return held;
+}
+
+bool TRemoteControl::MakeRoom() {
+  // A connection whose response is out goes first, then the one quiet for longest. Those
+  // waiting on their action do not count: a message box holds them, and the requests its
+  // message loop serves must still get in.
+  ClientPtr oldest;
+  const uint32_t now = Now();
+  const auto goesBefore = [now](const Client& a, const Client& b) {
+    const bool aDone = a.phase == Client::Phase::Closing, bDone = b.phase == Client::Phase::Closing;
+    if (aDone != bDone) return aDone;
+    if (now - a.lastActivity != now - b.lastActivity) return now - a.lastActivity > now - b.lastActivity;
+    return a.serial < b.serial;
+  };
+  for (const auto& entry : clients_) {
+    const ClientPtr& c = entry.second;
+    if (c->phase != Client::Phase::Handling && (!oldest || goesBefore(*c, *oldest))) oldest = c;
+  }
+  if (!oldest) return false;
+  Release(oldest, oldest->phase == Client::Phase::Writing);
+  return true;
 }
 
 void TRemoteControl::Accept(SOCKET listening) {
   sockaddr_in peer{};
   int length = sizeof peer;
   Socket = accept(listening, reinterpret_cast<sockaddr*>(&peer), &length);
-  if (Socket == INVALID_SOCKET) return;
-  // Asked explicitly rather than inherited: a request that arrived before the accept is then
-  // announced at once.
-  if (WSAAsyncSelect(Socket, window_, WM_SOCKETEVENT, FD_READ | FD_CLOSE) == SOCKET_ERROR) {
-    closesocket(Socket);
-    return;
-  }
-  if (clients_.size() >= kMaxConnections) {
-    // Room for the newcomer: the connection quiet for longest goes, unless it is being answered.
-    ClientPtr oldest;
-    const uint32_t now = Now();
-    for (const auto& entry : clients_)
-      if (entry.second->phase != Client::Phase::Handling &&
-          (!oldest || now - entry.second->lastActivity > now - oldest->lastActivity))
-        oldest = entry.second;
-    if (!oldest) {
-      closesocket(Socket);
+  const SOCKET s = Socket;
+  if (s == INVALID_SOCKET) return;
+  try {
+    // Asked explicitly rather than inherited: a request that arrived before the accept is then
+    // announced at once.
+    if (WSAAsyncSelect(s, window_, WM_SOCKETEVENT, FD_READ | FD_CLOSE) == SOCKET_ERROR ||
+        (HeldConnections() >= kMaxConnections && !MakeRoom())) {
+      closesocket(s);
       return;
     }
-    Drop(oldest);
+    auto client = std::make_shared<Client>();
+    client->socket = s;
+    client->peer = length >= static_cast<int>(sizeof peer) ? inet_ntoa(peer.sin_addr) : "";
+    client->since = client->lastActivity = Now();
+    client->serial = ++opened_;
+    clients_[s] = client;
+  } catch (const std::bad_alloc&) {
+    closesocket(s);
+    return;
   }
-  auto client = std::make_shared<Client>();
-  client->socket = Socket;
-  client->peer = length >= static_cast<int>(sizeof peer) ? inet_ntoa(peer.sin_addr) : "";
-  client->lastActivity = Now();
-  clients_[Socket] = client;
   UpdateSweepTimer();
 }
 
 void TRemoteControl::Read(const ClientPtr& client, bool closing) {
   char buffer[kReadChunk];
-  bool ended = false;  // the client closed its side, or the connection failed
+  bool halfClosed = false, failed = false;
   for (int reads = 0; reads < kReadsPerEvent; ++reads) {
     int got = recv(client->socket, buffer, sizeof buffer, 0);
     if (got == SOCKET_ERROR) {
-      ended = WSAGetLastError() != WSAEWOULDBLOCK;
+      failed = WSAGetLastError() != WSAEWOULDBLOCK;
       break;
     }
     if (got == 0) {
-      ended = true;
+      halfClosed = true;
       break;
     }
     // Bytes after a whole request are not another request: one request per connection.
@@ -241,28 +304,54 @@ void TRemoteControl::Read(const ClientPtr& client, bool closing) {
     // A short read took all there was; what comes later raises its own notification.
     if (!closing && (client->request.Ready() || got < static_cast<int>(sizeof buffer))) break;
   }
-  if (client->phase == Client::Phase::Reading) {
-    if (client->request.Ready())
-      Serve(client);
-    else if (ended)
-      Drop(client);
-  } else if (client->phase == Client::Phase::Writing && ended) {
-    Flush(client);  // a client that only closed its sending side still takes the rest
+  if (halfClosed) client->peerDone = true;
+  switch (client->phase) {
+    case Client::Phase::Reading:
+      if (failed)
+        Release(client, true);
+      else if (client->request.Ready() || (halfClosed && client->request.EndOfInput()))
+        Serve(client);  // a client that ended its request early gets what its text deserves
+      else if (halfClosed)
+        Release(client, false);
+      break;
+    case Client::Phase::Handling:
+      if (failed) client->broken = true;
+      break;
+    case Client::Phase::Writing:
+      if (failed) Release(client, true);
+      break;
+    case Client::Phase::Closing:
+      if (failed || halfClosed) Release(client, false);
+      break;
   }
 }
 
 void TRemoteControl::Serve(const ClientPtr& client) {
   client->phase = Client::Phase::Handling;
   const uint32_t generation = generation_;
-  {
-    SocketConnection connection(client->socket, client->out, client->local, client->peer);
+  bool failed = false;
+  try {
+    SocketConnection connection(*client, queued_, true);
     RemoteContext context{player_, logins_, Now, HostName, port_};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
     HandleRequest(connection, client->request.Text(), context);
+    if (connection.Refused() && generation == generation_) {
+      // Over the budget: a short answer now rather than the page cut short.
+      ReleaseQueued(*client);
+      SocketConnection busy(*client, queued_, false);
+      SendResponseHeader(busy);
+      busy.SendText(kBusyPage);
+    }
+  } catch (const std::bad_alloc&) {
+    failed = true;  // this request fails; the program and the other connections go on
   }
   if (generation != generation_) return;  // the server was freed meanwhile (shutdown)
   client->phase = Client::Phase::Writing;
+  if (failed || client->broken) {
+    Release(client, true);
+    return;
+  }
   client->lastActivity = Now();
   Flush(client);
   UpdateSweepTimer();
@@ -275,21 +364,55 @@ void TRemoteControl::Flush(const ClientPtr& client) {
     int put = send(client->socket, client->out.data() + client->sent, chunk, 0);
     if (put == SOCKET_ERROR) {
       if (WSAGetLastError() == WSAEWOULDBLOCK &&
-          WSAAsyncSelect(client->socket, window_, WM_SOCKETEVENT, FD_WRITE | FD_CLOSE) != SOCKET_ERROR)
+          WSAAsyncSelect(client->socket, window_, WM_SOCKETEVENT, FD_READ | FD_WRITE | FD_CLOSE) != SOCKET_ERROR)
         return;  // the rest when the socket has room again
-      break;
+      Release(client, true);
+      return;
     }
     client->sent += static_cast<std::size_t>(put);
     client->lastActivity = Now();
   }
-  Drop(client);
+  Finish(client);
 }
 
-void TRemoteControl::Drop(const ClientPtr& client) {
+void TRemoteControl::Finish(const ClientPtr& client) {
+  ReleaseQueued(*client);
+  if (client->peerDone) {
+    Release(client, false);
+    return;
+  }
+  // Closing a socket that holds unread bytes resets the connection, and the client may then
+  // drop the response it is still reading: shut the sending side, and read until the client
+  // closes (or the time is up).
+  shutdown(client->socket, SD_SEND);
+  client->phase = Client::Phase::Closing;
+  client->since = Now();
+  if (WSAAsyncSelect(client->socket, window_, WM_SOCKETEVENT, FD_READ | FD_CLOSE) == SOCKET_ERROR)
+    Release(client, false);
+  UpdateSweepTimer();
+}
+
+void TRemoteControl::ReleaseQueued(Client& client) {
+  queued_ -= client.counted < queued_ ? client.counted : queued_;
+  client.counted = 0;
+  std::string().swap(client.out);
+  client.sent = 0;
+}
+
+void TRemoteControl::Release(const ClientPtr& client, bool reset) {
   // The request being answered keeps its socket until its handling has returned.
-  if (client->phase == Client::Phase::Handling) return;
+  if (client->phase == Client::Phase::Handling) {
+    client->broken = true;
+    return;
+  }
   auto it = clients_.find(client->socket);
   if (it == clients_.end() || it->second != client) return;
+  ReleaseQueued(*client);
+  if (reset) {
+    // What the socket still holds for a client that stopped reading goes at once.
+    linger hard{1, 0};
+    setsockopt(client->socket, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof hard);
+  }
   closesocket(client->socket);
   clients_.erase(it);
   UpdateSweepTimer();
@@ -297,15 +420,24 @@ void TRemoteControl::Drop(const ClientPtr& client) {
 
 void TRemoteControl::Sweep() {
   const uint32_t now = Now();
-  std::vector<ClientPtr> expired;
+  std::vector<std::pair<ClientPtr, bool>> expired;  // with whether to reset
   for (const auto& entry : clients_) {
     const Client& c = *entry.second;
-    uint32_t quiet = now - c.lastActivity;
-    if ((c.phase == Client::Phase::Reading && quiet >= kIdleMs) ||
-        (c.phase == Client::Phase::Writing && quiet >= kStalledMs))
-      expired.push_back(entry.second);
+    switch (c.phase) {
+      case Client::Phase::Reading:
+        if (now - c.since >= kRequestMs) expired.emplace_back(entry.second, false);
+        break;
+      case Client::Phase::Writing:
+        if (now - c.lastActivity >= kStalledMs) expired.emplace_back(entry.second, true);
+        break;
+      case Client::Phase::Closing:
+        if (now - c.since >= kClosingMs) expired.emplace_back(entry.second, false);
+        break;
+      case Client::Phase::Handling:
+        break;
+    }
   }
-  for (const ClientPtr& client : expired) Drop(client);
+  for (const auto& e : expired) Release(e.first, e.second);
   logins_.Sweep(now);
   UpdateSweepTimer();
 }
@@ -323,6 +455,7 @@ void TRemoteControl::UpdateSweepTimer() {
 void TRemoteControl::Free() {
   ++generation_;
   clients_.clear();
+  queued_ = 0;
   logins_ = LoginTable();
   if (sweepTimer_) KillTimer(nullptr, sweepTimer_);
   sweepTimer_ = 0;

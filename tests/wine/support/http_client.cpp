@@ -67,6 +67,24 @@ bool HttpClient::ServerClosesWithin(DWORD ms) {
   return recv(socket_, &byte, 1, 0) == 0;
 }
 
+bool HttpClient::EndsWithin(DWORD ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const DWORD spent = GetTickCount() - start;
+    const DWORD left = spent < ms ? ms - spent : 0;
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(socket_, &readable);
+    timeval wait{static_cast<long>(left / 1000), static_cast<long>(left % 1000) * 1000};
+    if (select(0, &readable, nullptr, nullptr, &wait) <= 0) return false;
+    char buffer[65536];
+    if (recv(socket_, buffer, sizeof buffer, 0) <= 0) return true;
+    if (GetTickCount() - start >= ms) return false;
+  }
+}
+
+void HttpClient::ShutdownSending() { shutdown(socket_, SD_SEND); }
+
 void HttpClient::Abort() {
   linger hard{1, 0};
   setsockopt(socket_, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof hard);

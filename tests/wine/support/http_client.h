@@ -24,6 +24,11 @@ class HttpClient {
   std::string ReadToClose(DWORD ms = 10000);
   // True when the server closes the connection within `ms` without sending anything more.
   bool ServerClosesWithin(DWORD ms);
+  // True when the server ends the connection (closes or resets it) within `ms`; what it sends
+  // meanwhile is read and dropped. With 0, only asks whether it has ended already.
+  bool EndsWithin(DWORD ms);
+  // Closes the sending side, as a client that has said all it will say.
+  void ShutdownSending();
   // Ends the connection at once, as a browser that goes away.
   void Abort();
 
