@@ -49,6 +49,34 @@ void ClockBody(const std::string& timeText, const StopSignal& stop) {
   PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(TheDesktop(), stop); });
 }
 
+// The desktop as a watcher sees it: once the watcher is asked to stop, nothing of a pass still
+// under way (a player that hangs can hold one for seconds) reaches the tray or the screen. The
+// stop is asked under `lock`, and an icon is handed on under it, so an icon either goes before
+// the stop (and so before the program's own icon that follows it) or not at all.
+class WatcherDesktop : public Desktop {
+ public:
+  explicit WatcherDesktop(const StopSignal& stop) : stop_(stop) {}
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    return TheDesktop().ShowMessageBox(text, caption, flags);
+  }
+  void DisplayHotInfo(const std::string& text, int lines) override {
+    if (!stop_.Requested()) TheDesktop().DisplayHotInfo(text, lines);
+  }
+  void SetTrayStatus(TrayStatus status) override {
+    std::lock_guard<std::mutex> hold(lock);
+    if (!stop_.Requested()) TheDesktop().SetTrayStatus(status);
+  }
+  int StartProgram(const std::string& file, const std::string& folder) override {
+    return TheDesktop().StartProgram(file, folder);
+  }
+  void Sleep(unsigned milliseconds) override { TheDesktop().Sleep(milliseconds); }
+  uint32_t TickCount() override { return TheDesktop().TickCount(); }
+  LocalTime Now() override { return TheDesktop().Now(); }
+
+ private:
+  const StopSignal& stop_;
+};
+
 void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   ShownTitle shown;
   {
@@ -56,12 +84,13 @@ void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
     shown = lastShown;
   }
   StatusWatcher status(loadCount, shown);
+  WatcherDesktop desktop(stop);
   PollUntilStopped(stop, WorkerPollMs, [&] {
-    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), PlayerLink, TheDesktop());
+    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), PlayerLink, desktop);
     if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
       shown = status.Shown();
       std::lock_guard<std::mutex> hold(lock);
-      lastShown = shown;
+      if (!stop.Requested()) lastShown = shown;
     }
     return again;
   });
@@ -168,14 +197,12 @@ void StartStatusWatcher() {
     }
     return;
   }
-  Worker ending;
   {
+    // Not waited for: a pass under way may be held by a hung player, and once asked to stop it
+    // puts nothing on the tray any more.
     std::lock_guard<std::mutex> hold(lock);
-    ending = watcher;
     Retire(watcher);
   }
-  // A pass under way may still queue its icon: let it finish first (a pass takes milliseconds).
-  if (ending) ending->WaitEnded(std::chrono::steady_clock::now() + std::chrono::milliseconds(WorkersShutdownWaitMs));
   SetTrayStatusIconInTurn(PlayerNotRunning);
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/main_thread.h"
 #include "platform/thread_stack.h"
@@ -15,6 +16,7 @@
 #include "quorlin_wire.h"
 #include "ui/dialog_support_win.h"
 #include "ui/open_windows_win.h"
+#include "ui/panel_place.h"
 #include "ui/panel_ticker.h"
 
 namespace {
@@ -111,17 +113,36 @@ std::string ReadTrackLine() {
   return info.empty() ? std::string() : panel::TrackLine(PlayerLink.GetListPos(), info);
 }
 
-bool PointerOn(HWND window, HWND edit) {
-  POINT at{};
-  if (!GetCursorPos(&at)) return true;
-  HWND under = WindowFromPoint(at);
-  return under == window || (edit && under == edit);
+// The pointer moves the system recorded, newest first, up to and including where it is now.
+std::vector<panel::Move> RecentMoves(POINT now) {
+  MOUSEMOVEPOINT from{};
+  from.x = now.x & 0xFFFF;
+  from.y = now.y & 0xFFFF;
+  MOUSEMOVEPOINT points[64];
+  const int count = GetMouseMovePointsEx(sizeof from, &from, points, 64, GMMP_USE_DISPLAY_POINTS);
+  std::vector<panel::Move> moves;
+  for (int i = 0; i < count && i < 64; ++i) {
+    // Display points come as unsigned 16-bit values: left of or above the primary monitor
+    // they are negative.
+    int x = points[i].x, y = points[i].y;
+    if (x > 32767) x -= 65536;
+    if (y > 32767) y -= 65536;
+    moves.push_back({{x, y}, points[i].time});
+  }
+  return moves;
 }
 
+// One pointer test: where the pointer is, the window there, and the moves since the last test.
+bool PointerLeft(panel::PointerWatch& watch, HWND window, HWND edit) {
+  POINT at{};
+  if (!GetCursorPos(&at)) return false;
+  HWND under = WindowFromPoint(at);
+  return watch.Left(RecentMoves(at), {at.x, at.y}, under == window || (edit && under == edit));
+}
 // Scrolls the track line and closes the panel once the pointer has left it. Reaches the panel
 // only through calls queued for the main thread, each of which first checks that the panel of
 // this opening is still the one open.
-void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit) {
+void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit, panel::PointerWatch watch) {
   // It lives as long as the panel and only polls.
   ReleaseUnusedStack();
   panel::TPanelTicker ticker;
@@ -140,7 +161,7 @@ void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit) {
       RunOnMainThread([link, edit, shown] {
         if (Panel.ticker == link) SetWindowTextA(edit, shown.c_str());
       });
-    if (!PointerOn(window, edit)) {
+    if (PointerLeft(watch, window, edit)) {
       RunOnMainThread([link, window] {
         if (Panel.ticker == link) SendMessageA(window, WM_CLOSE, 0, 0);
       });
@@ -168,6 +189,16 @@ void OnDestroy() {
   ReleaseOpenWindow(OpenWindowKind::Panel);
 }
 
+// The work area of the monitor under `at` (the screen less the taskbar); the whole primary
+// screen when the system cannot tell.
+panel::Rect WorkAreaAt(POINT at) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &info))
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 }  // namespace
 
 void OpenHotButtonPanel(HBITMAP buttons) {
@@ -177,13 +208,15 @@ void OpenHotButtonPanel(HBITMAP buttons) {
   panelControls = std::make_unique<VisualStyles>();
   POINT at{};
   HINSTANCE instance = GetModuleHandleA(nullptr);
+  const bool pointed = GetCursorPos(&at) != FALSE;
+  const panel::Rect place = panel::PanelRectAt({at.x, at.y}, WorkAreaAt(at));
   // A window of the main window's class, so that it is found as the program's own; its
   // procedure is replaced at once and no message of it reaches the main window's procedure
   // after that.
-  HWND window = GetCursorPos(&at) ? CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, QUORLIN_WINDOW_CLASS, kPanelTitle,
-                                                    WS_POPUP, at.x - panel::kPointerX, at.y - panel::kPointerY,
-                                                    panel::kWidth, panel::kHeight, nullptr, nullptr, instance, nullptr)
-                                  : nullptr;
+  HWND window = pointed ? CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, QUORLIN_WINDOW_CLASS, kPanelTitle, WS_POPUP,
+                                          place.left, place.top, panel::kWidth, panel::kHeight, nullptr, nullptr,
+                                          instance, nullptr)
+                        : nullptr;
   if (!window) {
     panelControls.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);
@@ -219,7 +252,7 @@ void OpenHotButtonPanel(HBITMAP buttons) {
   SetForegroundWindow(window);
   SetFocus(window);
   try {
-    std::thread(TickerThread, Panel.ticker, window, edit).detach();
+    std::thread(TickerThread, Panel.ticker, window, edit, panel::PointerWatch(place, {at.x, at.y})).detach();
   } catch (const std::system_error&) {
     // Without its ticker nothing would ever close the panel.
     DestroyWindow(window);

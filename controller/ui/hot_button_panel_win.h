@@ -7,7 +7,8 @@
 
 #include <string>
 
-// Opens the panel with the pointer on the middle of its button row, unless one is open.
+// Opens the panel with the pointer on the middle of its button row, moved onto the work area
+// of the monitor under the pointer where it would stand out of it, unless one is open.
 // `buttons` is the "Buttons" bitmap (113 x 36: the row in its normal look over the row
 // pressed); without it the row stays blank. On the main thread.
 void OpenHotButtonPanel(HBITMAP buttons);

@@ -132,6 +132,39 @@ TEST_F(WorkersTest, StartWorkersFollowsTheSettingsAndEndingTheWatcherPutsTheProg
   EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Play, TrayStatus::Main}), desktop.trayStatuses);
 }
 
+TEST_F(WorkersTest, EndingTheWatcherWhileThePlayerHangsWaitsForNothingAndItsLatePassLeavesTheTrayAlone) {
+  Set([](TSettings& s) { s.ShowWinampStatus = true; });
+  std::mutex m;
+  std::condition_variable cv;
+  int queries = 0;
+  bool hung = false, answer = false;
+  // The first status query answers; the second hangs until the test lets it answer "playing".
+  port.answers[104] = [&](int32_t) {
+    std::unique_lock<std::mutex> hold(m);
+    if (++queries == 1) return 3;
+    hung = true;
+    cv.notify_all();
+    cv.wait(hold, [&] { return answer; });
+    return 1;
+  };
+  StartWorkers();
+  {
+    std::unique_lock<std::mutex> hold(m);
+    ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(10), [&] { return hung; }));
+  }
+  Set([](TSettings& s) { s.ShowWinampStatus = false; });
+  // Returns while the pass still hangs: the player answers only after it.
+  StartWorkers();
+  EXPECT_FALSE(RunningWorkers().watcher);
+  {
+    std::lock_guard<std::mutex> hold(m);
+    answer = true;
+  }
+  cv.notify_all();
+  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Pause, TrayStatus::Main}), desktop.trayStatuses);
+}
+
 TEST_F(WorkersTest, ShutdownWaitsABoundedTimeForAHeldTimerWhichThenNeitherDisarmsNorSaves) {
   // A timer whose action shows a box (no player) that the user leaves open.
   NoPlayer();

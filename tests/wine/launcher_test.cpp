@@ -362,10 +362,10 @@ TEST_F(LauncherPlugin, TheDialogIsCentredAtItsSizeAndOpensOnlyOnce) {
   EXPECT_EQ("...", TextOf(dialog, kBrowseButton));
   EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, kPathBox), GWL_STYLE) & ES_READONLY);
 
-  // Esc's cancel command leaves it open; the close box ends it.
-  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-  Sleep(300);
-  EXPECT_TRUE(IsWindow(dialog));
+  // Esc's cancel command leaves it open (sent: handled when the call returns, and an ended
+  // dialog is hidden at once); the close box ends it.
+  ASSERT_TRUE(SendMessageTimeoutA(dialog, WM_COMMAND, IDCANCEL, 0, SMTO_NORMAL, kWait, nullptr));
+  EXPECT_TRUE(IsWindow(dialog) && IsWindowVisible(dialog));
   PostMessageA(dialog, WM_CLOSE, 0, 0);
   ASSERT_TRUE(PlayerJournalHas("PLUGIN init gen_qll.dll 0"));
 
@@ -373,7 +373,9 @@ TEST_F(LauncherPlugin, TheDialogIsCentredAtItsSizeAndOpensOnlyOnce) {
   PostMessageA(PlayerWindow(), WM_SYSCOMMAND, kConfigureFirstPlugin, 0);
   dialog = WaitForWindowOf(player.Id(), "Quorlin Launcher", true);
   ASSERT_NE(nullptr, dialog) << "configure opened no dialog";
-  PostMessageA(PlayerWindow(), WM_SYSCOMMAND, kConfigureFirstPlugin, 0);
+  // The second sent: it returns once the plug-in's configure call has returned.
+  ASSERT_TRUE(SendMessageTimeoutA(PlayerWindow(), WM_SYSCOMMAND, kConfigureFirstPlugin, 0, SMTO_NORMAL, kWait, nullptr))
+      << "the second configure call did not return";
   ASSERT_TRUE(wt::WaitFor(
       [&] {
         std::string journal = folder.ReadFile("journal.txt");
@@ -381,7 +383,6 @@ TEST_F(LauncherPlugin, TheDialogIsCentredAtItsSizeAndOpensOnlyOnce) {
         return first != std::string::npos && journal.find("PLUGIN config gen_qll.dll", first + 1) != std::string::npos;
       },
       kWait));
-  Sleep(300);
   EXPECT_EQ(1, SearchWindows(player.Id(), "Quorlin Launcher", true).count);
 }
 
@@ -460,13 +461,14 @@ TEST_F(LauncherPlugin, AFailedStartShowsTheShellsTextUnderCaptionError) {
 }
 
 // Picks the first item whose name starts with `prefix` among the browse window's open items,
-// by typing it into the tree, and answers `button`.
+// by typing it into the tree, and answers `button`. The characters are sent: the tree has
+// selected what they name when the last call returns.
 void AnswerBrowse(HWND browse, const std::string& prefix, int button) {
   if (HWND tree = FindWindowExA(browse, nullptr, "SysTreeView32", nullptr)) {
     // The key data (repeat count 1) must not be 0: Wine's tree ignores such characters.
-    for (char c : prefix) PostMessageA(tree, WM_CHAR, static_cast<unsigned char>(c), 1);
+    for (char c : prefix)
+      SendMessageTimeoutA(tree, WM_CHAR, static_cast<unsigned char>(c), 1, SMTO_NORMAL, kWait, nullptr);
   }
-  Sleep(300);
   PostMessageA(browse, WM_COMMAND, button, 0);
 }
 

@@ -5,7 +5,10 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "quorlin_wire.h"
 #include "support/input.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr DWORD kWait = wt::kProgramWait;
 const POINT kClick{500, 300};
+const char kFirstLine[] = "1. Quorlin Demo Band - Opening Theme [00:42]";
 
 int ThreadsOf(DWORD process) {
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
@@ -45,6 +49,26 @@ bool ScreenShowsButtons(int x, int y, int sx, int sy, int w, int h) {
   DeleteDC(memory);
   DeleteObject(buttons);
   return same;
+}
+
+// The screen's pixels in `area`, read without a word to the program that shows them.
+std::vector<DWORD> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  std::vector<DWORD> pixels;
+  if (bits) pixels.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
 }
 
 void Send(INPUT in) { SendInput(1, &in, sizeof in); }
@@ -175,7 +199,7 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
   ASSERT_NE(nullptr, GetWindow(panel, GW_CHILD)) << "no ticker line";
   // The line is a version 6 edit: the common controls are loaded while the panel is open.
   EXPECT_TRUE(wt::HasLibrary(quorlin.Id(), "comctl32.dll"));
-  EXPECT_TRUE(TickerScrolls(panel, "1. Quorlin Demo Band - Opening Theme [00:42]")) << TickerLine(panel);
+  EXPECT_TRUE(TickerScrolls(panel, kFirstLine)) << TickerLine(panel);
 
   // Another middle click, now on the panel, opens no second one.
   ClickAt(kClick, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
@@ -186,7 +210,7 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
   // "next" (x 89 to 110 of the panel): the player skips and the ticker follows.
   ClickAt({443 + 100, 291 + 9}, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));
-  EXPECT_TRUE(TickerScrolls(panel, "2. Quorlin Demo Band - Slow Tram [03:05]", "1. Quorlin Demo Band - Opening Theme [00:42]"))
+  EXPECT_TRUE(TickerScrolls(panel, "2. Quorlin Demo Band - Slow Tram [03:05]", kFirstLine))
       << TickerLine(panel);
   // Pressed on "next", released over "stop": nothing. While held, "next" shows its pressed
   // image (the bitmap's lower half) and the rest of the row its normal one.
@@ -227,6 +251,75 @@ TEST_F(PanelTest, AMiddleClickOpensThePanelWhoseButtonsWheelAndRightClickDriveTh
       << ThreadsOf(quorlin.Id()) << " threads, " << threadsBefore << " before";
   EXPECT_TRUE(wt::WaitFor([&] { return !wt::HasLibrary(quorlin.Id(), "comctl32.dll"); }, kWait));
   EXPECT_TRUE(wt::Answers(FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE)));
+}
+
+// The pointer moved off the panel by input from this process while nothing sends to Quorlin
+// (this thread only looks at the panel's window and the screen): the panel is gone within 200 ms.
+TEST_F(PanelTest, ThePanelClosesSoonAfterThePointerLeavesItWithNothingElseReachingQuorlin) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=False\r\n[Hot Info]\r\n"
+                                              "ShowInfoOnPlay=False\r\nShowWinampStatus=False\r\n"));
+  ASSERT_NE(nullptr, StartQuorlin());
+  HWND player = StartPlayer();
+  ASSERT_NE(nullptr, player);
+  SendMessageA(player, WM_COMMAND, 40045, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return SendMessageA(player, WM_USER, 0, 104) == 1; }, kWait));
+  Underlay underlay;
+  ASSERT_NE(nullptr, underlay.window);
+  ClickAt(kClick, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+  HWND panel = nullptr;
+  ASSERT_TRUE(wt::PumpUntil([&] { return (panel = Panel()) && IsWindowVisible(panel); }, kWait));
+  // The pointer rests on the panel while its ticker scrolls a few steps, each a pointer test
+  // that found it there; watched on the screen, so that nothing is asked of Quorlin.
+  RECT line{};
+  GetWindowRect(panel, &line);
+  line.top += 18;
+  std::vector<DWORD> last = ScreenPixels(line);
+  int steps = 0;
+  ASSERT_TRUE(wt::WaitFor(
+      [&] {
+        std::vector<DWORD> now = ScreenPixels(line);
+        if (now != last) ++steps;
+        last = now;
+        return steps >= 3 || !IsWindow(panel);
+      },
+      kWait));
+  ASSERT_TRUE(IsWindow(panel)) << "closed with the pointer on it";
+
+  Send(Mouse({800, 650}, 0));  // off the panel and off this process's window
+  const DWORD moved = GetTickCount();
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(panel); }, kWait));
+  const DWORD took = GetTickCount() - moved;
+  std::cout << "[ panel ] closed " << took << " ms after the pointer left it\n";
+  EXPECT_LT(took, 200u);
+}
+
+// A middle click in the screen's corner, on the taskbar: the whole panel opens on the work area,
+// stays while the pointer comes up onto it, and closes once it has left.
+TEST_F(PanelTest, AClickInTheCornerOpensTheWholePanelOnTheWorkArea) {
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=False\r\n[Hot Info]\r\n"
+                                              "ShowInfoOnPlay=False\r\nShowWinampStatus=False\r\n"));
+  ASSERT_NE(nullptr, StartQuorlin());
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  const POINT corner{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
+  Send(Mouse(corner, 0));
+  Pump(300);  // the pointer rests where the click will be (see Underlay)
+  ClickAt(corner, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP);
+  HWND panel = nullptr;
+  ASSERT_TRUE(wt::PumpUntil([&] { return (panel = Panel()) && IsWindowVisible(panel); }, kWait));
+  RECT r{};
+  GetWindowRect(panel, &r);
+  EXPECT_EQ(work.right, r.right);
+  EXPECT_EQ(std::min<LONG>(work.bottom, corner.y - 9 + 36), r.bottom);
+  EXPECT_EQ(113, r.right - r.left);
+  EXPECT_EQ(36, r.bottom - r.top);
+
+  // Up onto the panel; then away.
+  Send(Mouse({r.left + 57, r.top + 27}, 0));
+  EXPECT_TRUE(wt::PumpUntil([&] { return WindowFromPoint({r.left + 57, r.top + 27}) == GetWindow(panel, GW_CHILD); }, kWait));
+  ASSERT_TRUE(IsWindow(panel)) << "closed on the way to it";
+  Send(Mouse({500, 300}, 0));
+  EXPECT_TRUE(wt::WaitFor([&] { return !IsWindow(panel); }, kWait));
 }
 
 }  // namespace

@@ -45,16 +45,23 @@ class QuorlinWorkersTest : public wt::QuorlinFixture {
     player.WaitExit(kWait);
   }
   std::string Journal() const { return folder.ReadFile("journal.txt"); }
+  // Waits for `count` more passes of the watcher (a status query each): the program's own
+  // once-a-second clock, which the other workers keep too, however slow the machine.
+  bool WatcherPasses(size_t count) {
+    const size_t before = JournalCount("WM_USER 0 104");
+    return wt::WaitFor([&] { return JournalCount("WM_USER 0 104") >= before + count; }, kWait);
+  }
 };
 
 TEST_F(QuorlinWorkersTest, ThePlaylistIsSavedAtStartAndNotAgainWithinItsPeriod) {
   ASSERT_NE(nullptr, StartPlayer());
   // The auto-save every minute; the keys not written take their built-in defaults.
-  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=True\r\n[Timer]\r\nAutoSavePlsTime=1\r\n"));
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nAutoSavePls=True\r\n[Timer]\r\nAutoSavePlsTime=1\r\n"
+                                              "[Hot Info]\r\nShowWinampStatus=True\r\n"));
   ASSERT_NE(nullptr, StartQuorlin());
   EXPECT_TRUE(PlayerReceived("WM_USER 0 120"));
   EXPECT_TRUE(wt::WaitFor([&] { return folder.Exists("winamp.m3u"); }, kWait));
-  Sleep(3000);
+  EXPECT_TRUE(WatcherPasses(3));
   EXPECT_EQ(1u, JournalCount("WM_USER 0 120")) << Journal();
 }
 
@@ -101,7 +108,8 @@ TEST_F(QuorlinWorkersTest, ANewTrackTitleFadesInButNotTheEntryPlayingAtStart) {
 TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlayerAfterAMinute) {
   ASSERT_NE(nullptr, StartPlayer());
   ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Font]\r\nCycle=2000\r\n"
-                                                  "[Timer]\r\nMinToAction=1\r\nAction=4\r\n"));
+                                                  "[Timer]\r\nMinToAction=1\r\nAction=4\r\n"
+                                                  "[Hot Info]\r\nShowWinampStatus=True\r\n"));
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   // The first playlist save comes after the settings are loaded. From then on only a save of
@@ -121,8 +129,8 @@ TEST_F(QuorlinWorkersTest, ACountdownDisarmedSendsNothingAndOneArmedStopsThePlay
   std::cout << "[ countdown ] the player stopped " << after << " ms after the arming\n";
   EXPECT_GE(after, 59000u);
   EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Font", "Cycle") == "2000"; }, kWait));
-  // The disarmed countdown would have stopped the player a second earlier.
-  Sleep(2500);
+  // The disarmed countdown would have stopped the player a second earlier, or later.
+  EXPECT_TRUE(WatcherPasses(3));
   EXPECT_EQ(1u, JournalCount("WM_COMMAND 40047")) << Journal();
 }
 
