@@ -336,8 +336,9 @@ TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcome
   ASSERT_TRUE(held[63].Connect(port));
   EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
   EXPECT_TRUE(held[1].EndsWithin(500)) << "the quietest connection was kept";
-  for (size_t i = 0; i < held.size(); ++i)
+  for (size_t i = 0; i < held.size(); ++i) {
     if (i != 1) EXPECT_FALSE(held[i].EndsWithin(0)) << "connection " << i << " went too";
+  }
 }
 
 // Two clients that never read hold two huge pages: the budget for responses is spent, and a
