@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -259,16 +261,56 @@ TEST_F(MainThreadMacroTest, RunsOnTheMacroThreadAndShutdownEndsItsPause) {
   EXPECT_TRUE(desktop.sleeps.empty());  // the pause waited on the stop request, not the desktop
 }
 
+// The first run is held at its command while 39 more are asked for. The macro thread's end is
+// seen from an object that lives in that thread, so a run that would follow cannot be missed.
 TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
-  Write("sleep 100\nexecaction 4\n");
-  for (int i = 0; i < 40; ++i) RunMacroFile();
-  ASSERT_TRUE(WaitForStops(17));
-  // The last run ends by itself; then nothing more comes.
-  for (int i = 0; i < 1000 && MacroRunning; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (auto left = EndMacroRuns()) {
-    EXPECT_TRUE(left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+  Write("execaction 4\n");
+  struct Shared {
+    std::mutex m;
+    std::condition_variable changed;
+    bool held = false, release = false, ended = false;
+    std::vector<std::thread::id> senders;
+  };
+  auto shared = std::make_shared<Shared>();
+  struct EndNotice {
+    std::shared_ptr<Shared> shared;
+    ~EndNotice() {
+      if (!shared) return;
+      std::lock_guard<std::mutex> hold(shared->m);
+      shared->ended = true;
+      shared->changed.notify_all();
+    }
+  };
+  port.onCommand = [shared](uint32_t) {
+    thread_local EndNotice notice;
+    std::unique_lock<std::mutex> hold(shared->m);
+    notice.shared = shared;
+    shared->senders.push_back(std::this_thread::get_id());
+    if (shared->held) return;
+    shared->held = true;
+    shared->changed.notify_all();
+    shared->changed.wait(hold, [&] { return shared->release; });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+
+  RunMacroFile();
+  {
+    std::unique_lock<std::mutex> hold(shared->m);
+    ASSERT_TRUE(shared->changed.wait_until(hold, deadline, [&] { return shared->held; }));
+  }
+  for (int i = 1; i < 40; ++i) RunMacroFile();
+  EXPECT_TRUE(MacroRunning);
+  {
+    std::unique_lock<std::mutex> hold(shared->m);
+    shared->release = true;
+    shared->changed.notify_all();
+    ASSERT_TRUE(shared->changed.wait_until(hold, deadline, [&] { return shared->ended; }));
+    ASSERT_EQ(17u, shared->senders.size());
+    EXPECT_NE(std::this_thread::get_id(), shared->senders[0]);
+    EXPECT_EQ(std::vector<std::thread::id>(17, shared->senders[0]), shared->senders);
   }
   EXPECT_EQ(17u, port.Commands(40047).size());
+  EXPECT_FALSE(MacroRunning);
 }
 
 TEST_F(MainThreadMacroTest, AMillionLinesRunWithoutHoldingTheCaller) {
