@@ -261,54 +261,44 @@ TEST_F(MainThreadMacroTest, RunsOnTheMacroThreadAndShutdownEndsItsPause) {
   EXPECT_TRUE(desktop.sleeps.empty());  // the pause waited on the stop request, not the desktop
 }
 
-// The first run is held at its command while 39 more are asked for. The macro thread's end is
-// seen from an object that lives in that thread, so a run that would follow cannot be missed.
+// The first run is held at its command while 39 more are asked for; then the macro thread is
+// left to end by itself, so a run that would follow cannot be missed.
 TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
   Write("execaction 4\n");
-  struct Shared {
-    std::mutex m;
-    std::condition_variable changed;
-    bool held = false, release = false, ended = false;
-    std::vector<std::thread::id> senders;
-  };
-  auto shared = std::make_shared<Shared>();
-  struct EndNotice {
-    std::shared_ptr<Shared> shared;
-    ~EndNotice() {
-      if (!shared) return;
-      std::lock_guard<std::mutex> hold(shared->m);
-      shared->ended = true;
-      shared->changed.notify_all();
-    }
-  };
-  port.onCommand = [shared](uint32_t) {
-    thread_local EndNotice notice;
-    std::unique_lock<std::mutex> hold(shared->m);
-    notice.shared = shared;
-    shared->senders.push_back(std::this_thread::get_id());
-    if (shared->held) return;
-    shared->held = true;
-    shared->changed.notify_all();
-    shared->changed.wait(hold, [&] { return shared->release; });
+  std::mutex m;
+  std::condition_variable changed;
+  bool held = false, release = false;
+  std::vector<std::thread::id> senders;
+  port.onCommand = [&](uint32_t) {
+    std::unique_lock<std::mutex> hold(m);
+    senders.push_back(std::this_thread::get_id());
+    if (held) return;
+    held = true;
+    changed.notify_all();
+    changed.wait(hold, [&] { return release; });
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
 
   RunMacroFile();
   {
-    std::unique_lock<std::mutex> hold(shared->m);
-    ASSERT_TRUE(shared->changed.wait_until(hold, deadline, [&] { return shared->held; }));
+    std::unique_lock<std::mutex> hold(m);
+    ASSERT_TRUE(changed.wait_until(hold, deadline, [&] { return held; }));
   }
   for (int i = 1; i < 40; ++i) RunMacroFile();
   EXPECT_TRUE(MacroRunning);
+  std::shared_ptr<WorkerThread> macros = CurrentMacroThread();
   {
-    std::unique_lock<std::mutex> hold(shared->m);
-    shared->release = true;
-    shared->changed.notify_all();
-    ASSERT_TRUE(shared->changed.wait_until(hold, deadline, [&] { return shared->ended; }));
-    ASSERT_EQ(17u, shared->senders.size());
-    EXPECT_NE(std::this_thread::get_id(), shared->senders[0]);
-    EXPECT_EQ(std::vector<std::thread::id>(17, shared->senders[0]), shared->senders);
+    std::lock_guard<std::mutex> hold(m);
+    release = true;
   }
+  changed.notify_all();
+  ASSERT_TRUE(macros);
+  ASSERT_TRUE(macros->WaitEnded(deadline));
+  EXPECT_EQ(nullptr, CurrentMacroThread());
+  std::lock_guard<std::mutex> hold(m);
+  ASSERT_EQ(17u, senders.size());
+  EXPECT_NE(std::this_thread::get_id(), senders[0]);
+  EXPECT_EQ(std::vector<std::thread::id>(17, senders[0]), senders);
   EXPECT_EQ(17u, port.Commands(40047).size());
   EXPECT_FALSE(MacroRunning);
 }
