@@ -160,3 +160,8 @@ std::shared_ptr<WorkerThread> EndMacroRuns() {
   if (macroThread) macroThread->RequestStop();
   return macroThread;
 }
+
+std::shared_ptr<WorkerThread> CurrentMacroThread() {
+  std::lock_guard<std::mutex> hold(threadLock);
+  return macroThread;
+}

@@ -19,3 +19,7 @@ void RunMacroFile();
 // Shutdown: drops the waiting runs and asks the macro thread to stop at its next line or in its
 // pause. Returns that thread, to wait for, or null when none runs.
 std::shared_ptr<WorkerThread> EndMacroRuns();
+
+// The macro thread while it runs, or null. It ends by itself once no run waits; a caller can
+// wait for that (shutdown and tests) without dropping the runs that wait.
+std::shared_ptr<WorkerThread> CurrentMacroThread();

@@ -43,44 +43,46 @@ TEST_F(ActionsTest, EachCatalogueIndexRunsItsPlayerOperation) {
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
-TEST_F(ActionsTest, IndexesOutsideTheCatalogueShowTheBoxAndRunNothing) {
-  for (uint8_t index : {22, 100, 255}) {
+// Set 0 runs the catalogue, set 1 with index 0 opens the hot button panel, every other set is
+// ignored; nothing but the panel opener is reached on the way.
+TEST_F(ActionsTest, DecisionTable) {
+  struct {
+    uint8_t index, set;
+    bool withOpener;
+    bool opens, box;
+  } cases[] = {
+      {22, 0, false, false, true},   // outside the catalogue
+      {100, 0, false, false, true},
+      {255, 0, false, false, true},
+      {0, 1, true, true, false},     // the panel
+      {1, 1, true, false, true},     // set 1 knows only index 0
+      {0, 1, false, false, false},   // no panel to open
+      {0, 2, true, false, false},    // other sets do nothing
+      {30, 2, true, false, false},
+      {0, 3, true, false, false},
+      {30, 3, true, false, false},
+      {0, 255, true, false, false},
+      {30, 255, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("index " + std::to_string(c.index) + " set " + std::to_string(c.set) +
+                 (c.withOpener ? " with opener" : " without opener"));
+    int opened = 0;
+    if (c.withOpener)
+      SetHotButtonPanelOpener([&] { ++opened; });
+    else
+      SetHotButtonPanelOpener(nullptr);
     desktop.boxes.clear();
-    ExecAction(index, 0);
-    ExpectIncorrectActionBox();
+    ExecAction(c.index, c.set);
+    EXPECT_EQ(c.opens ? 1 : 0, opened);
+    if (c.box)
+      ExpectIncorrectActionBox();
+    else
+      EXPECT_TRUE(desktop.boxes.empty());
+    EXPECT_TRUE(port.finds.empty());
+    EXPECT_TRUE(desktop.starts.empty());
   }
-  EXPECT_TRUE(port.finds.empty());
-}
-
-TEST_F(ActionsTest, SetOneOpensTheHotButtonPanelOnlyForIndexZero) {
-  int opened = 0;
-  SetHotButtonPanelOpener([&] { ++opened; });
-  ExecAction(0, 1);
-  EXPECT_EQ(1, opened);
-  EXPECT_TRUE(desktop.boxes.empty());
-  ExecAction(1, 1);
-  EXPECT_EQ(1, opened);
-  ExpectIncorrectActionBox();
-  EXPECT_TRUE(port.finds.empty());
-}
-
-TEST_F(ActionsTest, OtherSetsDoNothing) {
-  int opened = 0;
-  SetHotButtonPanelOpener([&] { ++opened; });
-  for (uint8_t set : {2, 3, 255}) {
-    ExecAction(0, set);
-    ExecAction(30, set);
-  }
-  EXPECT_EQ(0, opened);
-  EXPECT_TRUE(desktop.boxes.empty());
-  EXPECT_TRUE(port.finds.empty());
-  EXPECT_TRUE(desktop.starts.empty());
-}
-
-TEST_F(ActionsTest, PanelCommandWithoutAnOpenerDoesNothing) {
-  ExecAction(0, 1);
-  EXPECT_TRUE(desktop.boxes.empty());
-  EXPECT_TRUE(port.finds.empty());
+  SetHotButtonPanelOpener(nullptr);
 }
 
 TEST_F(ActionsTest, ToggleActionsShowTheirStateOnlyWhenTheSettingAsks) {

@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -259,16 +261,46 @@ TEST_F(MainThreadMacroTest, RunsOnTheMacroThreadAndShutdownEndsItsPause) {
   EXPECT_TRUE(desktop.sleeps.empty());  // the pause waited on the stop request, not the desktop
 }
 
+// The first run is held at its command while 39 more are asked for; then the macro thread is
+// left to end by itself, so a run that would follow cannot be missed.
 TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
-  Write("sleep 100\nexecaction 4\n");
-  for (int i = 0; i < 40; ++i) RunMacroFile();
-  ASSERT_TRUE(WaitForStops(17));
-  // The last run ends by itself; then nothing more comes.
-  for (int i = 0; i < 1000 && MacroRunning; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (auto left = EndMacroRuns()) {
-    EXPECT_TRUE(left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
+  Write("execaction 4\n");
+  std::mutex m;
+  std::condition_variable changed;
+  bool held = false, release = false;
+  std::vector<std::thread::id> senders;
+  port.onCommand = [&](uint32_t) {
+    std::unique_lock<std::mutex> hold(m);
+    senders.push_back(std::this_thread::get_id());
+    if (held) return;
+    held = true;
+    changed.notify_all();
+    changed.wait(hold, [&] { return release; });
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+
+  RunMacroFile();
+  {
+    std::unique_lock<std::mutex> hold(m);
+    ASSERT_TRUE(changed.wait_until(hold, deadline, [&] { return held; }));
   }
+  for (int i = 1; i < 40; ++i) RunMacroFile();
+  EXPECT_TRUE(MacroRunning);
+  std::shared_ptr<WorkerThread> macros = CurrentMacroThread();
+  {
+    std::lock_guard<std::mutex> hold(m);
+    release = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(macros);
+  ASSERT_TRUE(macros->WaitEnded(deadline));
+  EXPECT_EQ(nullptr, CurrentMacroThread());
+  std::lock_guard<std::mutex> hold(m);
+  ASSERT_EQ(17u, senders.size());
+  EXPECT_NE(std::this_thread::get_id(), senders[0]);
+  EXPECT_EQ(std::vector<std::thread::id>(17, senders[0]), senders);
   EXPECT_EQ(17u, port.Commands(40047).size());
+  EXPECT_FALSE(MacroRunning);
 }
 
 TEST_F(MainThreadMacroTest, AMillionLinesRunWithoutHoldingTheCaller) {

@@ -1,4 +1,5 @@
-// Calls handed to the main thread, and PlayTrack's wait for a new player on the main thread.
+// Calls handed to the main thread, and PlayTrack's wait for the player it starts, on the main
+// thread (handed back through the queue) and on any other thread (in place).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -56,7 +57,30 @@ TEST_F(MainThreadCalls, AfterShutdownCallsAreDroppedAndQueuedOnesNeverRun) {
   EXPECT_FALSE(OnMainThread());
 }
 
-class PlayTrackOnMainThread : public MainThreadCalls {
+// Play without a player: the player is started and its window looked for, 100 times 100 ms apart.
+struct StartCase {
+  const char* name;
+  bool mainThread;
+  int startCode;     // the shell's answer
+  int windowAtPoll;  // the poll at which the new player's window exists; 0: never
+  const char* box;   // the one message shown, if any
+  bool plays;
+  size_t polls;
+};
+
+const StartCase kStarts[] = {
+    {"WindowAppears", false, 33, 3, nullptr, true, 3},
+    {"NoWindowInTime", false, 33, 0, "Cannot find Winamp handle", false, 100},
+    {"StartFailsWithText", false, 2, 0, "File not found.", false, 0},
+    {"StartFailsWithoutText", false, 4, 0, nullptr, false, 0},
+    {"MainThreadWindowAppears", true, 33, 3, nullptr, true, 3},
+    {"MainThreadNoWindowInTime", true, 33, 0, "Cannot find Winamp handle", false, 100},
+    {"MainThreadStartFailsWithText", true, 2, 0, "File not found.", false, 0},
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayWithoutPlayer : public MainThreadCalls, public ::testing::WithParamInterface<StartCase> {
  protected:
   void SetUp() override {
     MainThreadCalls::SetUp();
@@ -78,28 +102,38 @@ class PlayTrackOnMainThread : public MainThreadCalls {
   RecordingDesktop desktop;
 };
 
-TEST_F(PlayTrackOnMainThread, ReturnsAtOnceAndPlaysFromTheQueueOnceTheWindowAppears) {
+TEST_P(PlayWithoutPlayer, StartsThePlayerAndPlaysOnceItsWindowAppearsOrGivesUpWithOneMessage) {
+  const StartCase& c = GetParam();
+  desktop.startCode = c.startCode;
   std::atomic<int> polls{0};
   desktop.onSleep = [&](unsigned) {
-    if (++polls == 3) port.windows[kClass] = kWindow;  // the new player made its window
+    if (++polls == c.windowAtPoll) port.windows[kClass] = 12;  // the new player made its window
   };
-  PlayerLink.PlayTrack();
-  EXPECT_EQ(1u, desktop.starts.size());
-  EXPECT_TRUE(port.Commands(40045).empty());  // not played on the spot
-  ASSERT_TRUE(ServeUntil([&] { return !port.Commands(40045).empty(); }));
-  EXPECT_EQ(3, polls.load());
-  EXPECT_EQ(1u, port.Commands(40045).size());
-  EXPECT_TRUE(desktop.boxes.empty());
+  if (c.mainThread) {
+    PlayerLink.PlayTrack();
+    EXPECT_TRUE(port.Commands(40045).empty());  // never played on the spot: it returns at once
+    ASSERT_TRUE(ServeUntil([&] {
+      return c.plays ? !port.Commands(40045).empty() : c.box ? !desktop.boxes.empty() : true;
+    }));
+  } else {
+    std::thread([] { PlayerLink.PlayTrack(); }).join();
+  }
+  ASSERT_EQ(1u, desktop.starts.size());
+  EXPECT_EQ("C:\\Player\\Winamp.exe", desktop.starts[0].first);
+  EXPECT_EQ("C:\\Player\\", desktop.starts[0].second);
+  EXPECT_EQ(c.plays ? std::vector<std::string>{"cmd 40045 @12"} : std::vector<std::string>{}, port.sent);
+  EXPECT_EQ(std::vector<unsigned>(c.polls, 100), desktop.sleeps);
+  if (c.box) {
+    ASSERT_EQ(1u, desktop.boxes.size());
+    EXPECT_EQ(c.box, desktop.boxes[0].text);
+    EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+    EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+  } else {
+    EXPECT_TRUE(desktop.boxes.empty());
+  }
 }
 
-TEST_F(PlayTrackOnMainThread, NoWindowWithinTheLimitGivesOneMessage) {
-  PlayerLink.PlayTrack();
-  ASSERT_TRUE(ServeUntil([&] { return !desktop.boxes.empty(); }));
-  EXPECT_EQ(100u, desktop.sleeps.size());  // 100 looks, 100 ms apart: ten seconds
-  EXPECT_EQ(100u, desktop.sleeps.front());
-  EXPECT_EQ(1u, desktop.boxes.size());
-  EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
-  EXPECT_TRUE(port.Commands(40045).empty());
-}
+INSTANTIATE_TEST_SUITE_P(Table, PlayWithoutPlayer, ::testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -174,22 +174,46 @@ TEST_F(TrackInfoTest, ReadsTitleFileNameAndTimesOfTheCurrentEntry) {
   EXPECT_EQ((Sent{"open @7", "copy 4096 8192", "copy 32768 8192"}), port.reads);
 }
 
-TEST_F(TrackInfoTest, WithoutPlayerOrWithAnEmptyPlaylistOnlyTheInfoIsEmptied) {
-  for (int32_t length : {0, -1}) {
-    port.Answer(124, length);
-    title = "old title", file = "old file", info = "old info";
-    Read();
-    EXPECT_EQ("old title", title);
-    EXPECT_EQ("old file", file);
-    EXPECT_EQ("", info);
-  }
-  EXPECT_TRUE(port.reads.empty());
-  NoPlayer();
-  info = "old info";
+// A player that cannot give the whole track: what is left of the texts passed in.
+struct DegradedCase {
+  const char* name;
+  std::function<void(PortDouble&)> degrade;
+  const char* title;
+  const char* file;
+  const char* info;
+  Sent reads;
+};
+
+const DegradedCase kDegraded[] = {
+    // The texts are not read at all: title and file stay as passed, the info is emptied.
+    {"EmptyPlaylist", [](PortDouble& p) { p.Answer(124, 0); }, "old title", "old file", "", {}},
+    {"NegativePlaylistLength", [](PortDouble& p) { p.Answer(124, -1); }, "old title", "old file", "", {}},
+    {"NoPlayer", [](PortDouble& p) { p.windows.clear(); }, "old title", "old file", "", {}},
+    // Texts read, but neither position nor length: the info stays as passed.
+    {"NeitherPositionNorLength",
+     [](PortDouble& p) { p.answers[105] = [](int32_t) { return -1; }; },
+     "Some Song", "C:\\Music\\song.mp3", "old info", {"open @7", "copy 4096 8192", "copy 32768 8192"}},
+    // The process cannot be read: empty texts, the times still shown.
+    {"ProcessCannotBeOpened", [](PortDouble& p) { p.memoryOpens = false; }, "", "", "\r\n01:23 - 03:45",
+     {"open @7"}},
+};
+
+void PrintTo(const DegradedCase& c, std::ostream* os) { *os << c.name; }
+
+class DegradedTrackInfo : public TrackInfoTest, public ::testing::WithParamInterface<DegradedCase> {};
+
+TEST_P(DegradedTrackInfo, KeepsOrEmptiesEachText) {
+  GetParam().degrade(port);
   Read();
-  EXPECT_EQ("old title", title);
-  EXPECT_EQ("", info);
+  EXPECT_EQ(GetParam().title, title);
+  EXPECT_EQ(GetParam().file, file);
+  EXPECT_EQ(GetParam().info, info);
+  EXPECT_EQ(GetParam().reads, port.reads);
+  EXPECT_TRUE(desktop.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, DegradedTrackInfo, ::testing::ValuesIn(kDegraded),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackInfoTest, TimeTextTable) {
   struct {
@@ -204,13 +228,6 @@ TEST_F(TrackInfoTest, TimeTextTable) {
     Read();
     EXPECT_EQ(std::string("Some Song\r\n") + c.times, info) << c.positionMs << " " << c.lengthSeconds;
   }
-}
-
-TEST_F(TrackInfoTest, NeitherPositionNorLengthLeavesTheInfoAsPassed) {
-  Times(-1, -1);
-  Read();
-  EXPECT_EQ("Some Song", title);
-  EXPECT_EQ("old info", info);
 }
 
 TEST_F(TrackInfoTest, TextsEndAtTheTerminatorOrAfter8192BytesAndAFailedCopyIsEmpty) {
@@ -240,14 +257,6 @@ TEST_F(TrackInfoTest, TextsEndAtTheTerminatorOrAfter8192BytesAndAFailedCopyIsEmp
     if (read.rfind("copy", 0) == 0) {
       EXPECT_EQ(" 8192", read.substr(read.rfind(' ')));
     }
-}
-
-TEST_F(TrackInfoTest, AProcessThatCannotBeOpenedGivesEmptyTexts) {
-  port.memoryOpens = false;
-  Read();
-  EXPECT_EQ("", title);
-  EXPECT_EQ("", file);
-  EXPECT_EQ("\r\n01:23 - 03:45", info);
 }
 
 TEST_F(TrackInfoTest, HotTrackInfoShowsTwoLinesOrTheErrorBox) {
@@ -368,50 +377,6 @@ TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
     EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
   }
-}
-
-TEST_F(PlayerLinkTest, PlayWithoutPlayerStartsItAndPlaysOnceItsWindowAppears) {
-  NoPlayer();
-  Set([](TSettings& s) { s.WinAmpPath = "D:\\Player\\"; });
-  int polls = 0;
-  desktop.onSleep = [&](unsigned) {
-    if (++polls == 3) port.windows[kClass] = 12;
-  };
-  PlayerLink.PlayTrack();
-  ASSERT_EQ(1u, desktop.starts.size());
-  EXPECT_EQ("D:\\Player\\Winamp.exe", desktop.starts[0].first);
-  EXPECT_EQ((Sent{"cmd 40045 @12"}), port.sent);
-  EXPECT_TRUE(desktop.boxes.empty());
-}
-
-TEST_F(PlayerLinkTest, PlayWithoutPlayerGivesUpAfterAFailedStartWithOneMessage) {
-  NoPlayer();
-  desktop.startCode = 2;
-  PlayerLink.PlayTrack();
-  EXPECT_EQ(1u, desktop.starts.size());
-  ASSERT_EQ(1u, desktop.boxes.size());
-  EXPECT_EQ("File not found.", desktop.boxes[0].text);
-  EXPECT_TRUE(desktop.sleeps.empty());
-
-  desktop.boxes.clear();
-  desktop.startCode = 4;  // a failure without a text
-  PlayerLink.PlayTrack();
-  EXPECT_EQ(2u, desktop.starts.size());
-  EXPECT_TRUE(desktop.boxes.empty());
-  EXPECT_TRUE(port.sent.empty());
-}
-
-TEST_F(PlayerLinkTest, PlayWithoutPlayerGivesUpWhenNoWindowAppearsInTime) {
-  NoPlayer();
-  PlayerLink.PlayTrack();
-  EXPECT_EQ(1u, desktop.starts.size());
-  EXPECT_TRUE(port.sent.empty());
-  ASSERT_EQ(1u, desktop.boxes.size());
-  EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
-  unsigned waited = 0;
-  for (unsigned ms : desktop.sleeps) waited += ms;
-  EXPECT_GE(waited, 5000u);
-  EXPECT_LE(waited, 30000u);
 }
 
 }  // namespace

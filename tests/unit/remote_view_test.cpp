@@ -3,6 +3,7 @@
 
 #include "player/player_link.h"
 #include "player_doubles.h"
+#include "remote/pages.h"
 #include "remote/player_view.h"
 #include "settings_test_support.h"
 
@@ -47,6 +48,19 @@ TEST_F(RemoteViewTest, ThePlaylistFileIsWrittenAwaitedAndRead) {
   folder.Write("winamp.m3u", "#EXTM3U\r\n#EXTINF:1,a\r\n");
   EXPECT_TRUE(view.ReadPlaylistFile(content));
   EXPECT_EQ("#EXTM3U\r\n#EXTINF:1,a\r\n", content);
+}
+
+TEST_F(RemoteViewTest, APlaylistFileBeyondItsBoundIsReadOnlyUpToTheBound) {
+  settings_test::TempFolder folder;
+  Set([&](TSettings& s) { s.WinAmpPath = folder.Path(); });
+  std::string head = "#EXTM3U\r\n#EXTINF:1,a\r\na.mp3\r\n";
+  head += std::string(kPlaylistFileLimit - head.size(), 'x');
+  folder.Write("winamp.m3u", head + "\r\n#EXTINF:1,beyond\r\nbeyond.mp3\r\n");
+  std::string content;
+  ASSERT_TRUE(view.ReadPlaylistFile(content));
+  EXPECT_EQ(kPlaylistFileLimit, content.size());
+  EXPECT_TRUE(content == head);  // not printed: 16 MiB
+  EXPECT_EQ(std::string::npos, content.find("beyond"));
 }
 
 TEST_F(RemoteViewTest, TitlesAreCopiedOnlyAsFarAsTheirEnd) {

@@ -1,6 +1,8 @@
-// A long-lived thread gives back the stack pages below its current frame (under Wine; nothing
-// happens natively): the frames that called it keep their contents, and the thread can still
-// go deep through the pages it gave back.
+// A long-lived thread gives back the stack pages below its current frame: the frames that called
+// it keep their contents, and the thread can still go deep through the pages it gave back.
+// Natively ReleaseUnusedStack does nothing (a POSIX thread's untouched stack costs no memory),
+// so here this is a safety test only; that the pages really leave the working set is checked in
+// thread_stack_win_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstddef>

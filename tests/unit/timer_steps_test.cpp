@@ -70,13 +70,17 @@ TEST_F(TimerStepsTest, CountdownRunsOnceAtItsMinuteAcrossTheTickCountsWrap) {
   struct {
     int32_t minutes;
     int pollsBefore;  // polls that wait, one second apart
-  } cases[] = {{0, 0}, {-3, 0}, {1, 60}, {60, 3600}};
+  } cases[] = {
+      {0, 0}, {-3, 0}, {1, 60}, {60, 3600},
+      {71583, 4294980},  // past 2^32 ms: held in 32 bits, the wait would end after 13 s
+  };
   for (const auto& c : cases) {
     port.sent.clear();
     ArmCountdownFlag();
     desktop.tickCount = 0xFFFFFFFFu - 30000;  // 30 s before the 32-bit tick count wraps
     CountdownTimer timer(c.minutes, desktop.tickCount);
-    EXPECT_EQ(c.pollsBefore, PollSeconds(timer, 4000, [&] { desktop.tickCount += 1000; })) << c.minutes;
+    EXPECT_EQ(c.pollsBefore, PollSeconds(timer, c.pollsBefore + 2, [&] { desktop.tickCount += 1000; }))
+        << c.minutes;
     EXPECT_EQ((Sent{"cmd 40047 @7"}), port.Commands(40047)) << c.minutes;
     EXPECT_FALSE(CurrentSettings()->Timer.ActionAfterTimeOn);
   }

@@ -561,13 +561,25 @@ void PaintResource(Canvas& canvas, const char* name) {
   DeleteObject(bitmap);
 }
 
+// The font the items' texts are to be written in: the system's menu font, as the system
+// describes it, in the character set of the system's code page (DEFAULT_CHARSET, 1).
+LOGFONTA ExpectedMenuFont() {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  EXPECT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  LOGFONTA font = metrics.lfMenuFont;
+  font.lfCharSet = 1;
+  return font;
+}
+
 // What an unselected item with `text` looks like: band, white, blue text at (30, 5).
 void PaintPlainItem(Canvas& canvas, const std::string& text) {
   canvas.Fill({0, 0, 20, 25}, RGB(192, 192, 192));
   canvas.Fill({20, 0, 200, 25}, RGB(255, 255, 255));
   SetBkMode(canvas.dc, TRANSPARENT);
   SetTextColor(canvas.dc, RGB(0, 0, 255));
-  HFONT font = CreateTrayMenuFont();
+  const LOGFONTA description = ExpectedMenuFont();
+  HFONT font = CreateFontIndirectA(&description);
   ASSERT_NE(nullptr, font);
   HGDIOBJ previous = SelectObject(canvas.dc, font);
   TextOutA(canvas.dc, 30, 5, text.c_str(), static_cast<int>(text.size()));
@@ -599,6 +611,18 @@ class TrayMenuDrawing : public ::testing::Test {
 };
 
 TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighlightFrameAndArrow) {
+  HFONT menuFont = CreateTrayMenuFont();
+  ASSERT_NE(nullptr, menuFont);
+  LOGFONTA made{};
+  ASSERT_EQ(static_cast<int>(sizeof made), GetObjectA(menuFont, sizeof made, &made));
+  DeleteObject(menuFont);
+  const LOGFONTA expectedFont = ExpectedMenuFont();
+  EXPECT_STREQ(expectedFont.lfFaceName, made.lfFaceName);
+  EXPECT_EQ(expectedFont.lfHeight, made.lfHeight);
+  EXPECT_EQ(expectedFont.lfWeight, made.lfWeight);
+  EXPECT_EQ(expectedFont.lfItalic, made.lfItalic);
+  EXPECT_EQ(1, made.lfCharSet);
+  // The text drawn in it, with the language's text.
   ChangeLang([](TLang& l) { l.Menu.M_About = "Info & more"; });
   Canvas plain(200, 25), expected(200, 25);
   Draw(plain, tray_, IDM_ABOUT, false);
