@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "remote/http_request.h"
+
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -68,8 +70,9 @@ struct Header {
   std::string_view name, value;
 };
 
-// The header lines after the request line, up to the empty line or the end of the text.
+// The header lines after the request line, up to the empty line, within the header's bound.
 std::vector<Header> HeaderLines(std::string_view text) {
+  text = text.substr(0, HttpRequest::kMaxHeader);
   std::vector<Header> headers;
   std::size_t at = text.find('\n');
   while (at != std::string_view::npos) {
@@ -79,7 +82,7 @@ std::vector<Header> HeaderLines(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) break;
     std::size_t colon = line.find(':');
-    if (colon != std::string_view::npos) headers.push_back({line.substr(0, colon), Trim(line.substr(colon + 1))});
+    if (colon != std::string_view::npos) headers.push_back({Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))});
     at = end;
   }
   return headers;

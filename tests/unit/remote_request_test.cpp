@@ -213,6 +213,7 @@ TEST(RequestOriginTest, ServesWhatNamesThisComputerAndRefusesCommandsFromElsewhe
       {"Host: \r\n", false, false},
       {"Host: 192.168.1.5\r\nHost: evil.example\r\n", false, false},
       {"Host: 192.168.1.5\r\nhost: 192.168.1.5\r\n", false, false},
+      {"Host : evil.example\r\n", false, false},
       {"X: 1\r\n\r\nHost: evil.example\r\n", false, true},  // in the body, not a header
       // Pages are judged by Host alone.
       {"Host: 192.168.1.5\r\nSec-Fetch-Site: cross-site\r\nReferer: http://evil.example/\r\n", false, true},
