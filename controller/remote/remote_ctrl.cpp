@@ -2,6 +2,7 @@
 
 #include "remote/b64.h"
 #include "remote/pages.h"
+#include "remote/request_origin.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
 
@@ -70,6 +71,12 @@ void SendRedirectPage(Connection& s) {
 void HandleRequest(Connection& s, const std::string& text, RemoteContext& context) {
   const std::string path = RequestPath(text);
   SendResponseHeader(s);
+  const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
+  const ThisComputer here{s.LocalAddressText(), context.hostName(), CurrentSettings()->RemoteControl.AllowedHosts};
+  if (!MayServeRequest(text, command, here)) {
+    s.Close();
+    return;
+  }
   const std::string client = s.PeerAddressText();
   const uint32_t now = context.now();
 

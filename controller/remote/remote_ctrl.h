@@ -14,7 +14,8 @@ struct RemoteContext {
   PlayerView& player;
   LoginTable& logins;
   std::function<uint32_t()> now;             // tick count in ms
-  std::function<std::string()> hostName;     // this machine's name, for the frameset's title
+  std::function<std::string()> hostName;     // this machine's name: the frameset's title, and the
+                                             // Host a browser may name (request_origin.h)
   std::string port;                          // the port listened on, for the pages' links
 };
 
@@ -26,5 +27,6 @@ bool CheckLogin(const std::string& text);
 
 void SendResponseHeader(Connection& s);
 void SendRedirectPage(Connection& s);
-// Answers one request and closes its connection.
+// Answers one request and closes its connection. A request that MayServeRequest refuses gets
+// the header alone, and nothing runs.
 void HandleRequest(Connection& s, const std::string& text, RemoteContext& context);

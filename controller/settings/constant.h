@@ -23,6 +23,7 @@ struct TRemoteControl {
   bool Enabled = false;
   std::string Password;  // base64 text of the password
   std::string UserName;
+  std::string AllowedHosts;  // further names of this computer for the web remote, comma-separated
 };
 }  // namespace Constant
 

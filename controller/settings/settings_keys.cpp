@@ -30,6 +30,8 @@ const SettingKey SettingKeys[SettingKeyCount] = {
     TEXT_KEY("RemoteControl", "Password", "80417", 14, RemoteControl.Password),
     // Spelled so since the first version; section names are found regardless of case.
     INT_KEY("RemoteCOntrol", "TimeOut", "5", 0, RemoteControl.TimeOut),
+    // Only in the file, and not in the generated one: a setting few need, read and never written.
+    TEXT_KEY("RemoteControl", "AllowedHosts", "", 0, RemoteControl.AllowedHosts),
     TEXT_KEY("Font", "Name", "Comic Sans MS", 15, Font.Name),
     TEXT_KEY("Font", "Delimiter", ".  ", 16, Font.Delimiter),
     INT_KEY("Font", "Width", "15", 17, Font.Width),

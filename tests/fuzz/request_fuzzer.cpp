@@ -1,6 +1,7 @@
 // Bytes from the network, cut into reads at the places the input chooses, assembled into a
 // request and routed, logged in or not. Whatever arrives: a bounded text without a zero byte,
-// handled once, answered with the header first and closed once.
+// handled once, answered with the header first and closed once; a request from elsewhere gets
+// the header alone and runs nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "remote/b64.h"
 #include "remote/http_request.h"
 #include "remote/remote_ctrl.h"
+#include "remote/request_origin.h"
 #include "remote_doubles.h"
 #include "settings/settings.h"
 
@@ -61,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(s.closes == 1);
   Check(s.sent.compare(0, kHeader.size(), kHeader) == 0);
   Check(player.done.size() <= 1);
-  if (!loggedIn && RequestPath(text) != "/check") Check(player.done.empty());
+  const std::string path = RequestPath(text);
+  if (!loggedIn && path != "/check") Check(player.done.empty());
+  const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
+  if (!MayServeRequest(text, command, ThisComputer{s.local, "host", ""}))
+    Check(s.sent == kHeader && player.done.empty());
   return 0;
 }

@@ -57,6 +57,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ("Guest", s.RemoteControl.UserName);
   EXPECT_EQ("80417", s.RemoteControl.Password);
   EXPECT_EQ(5, s.RemoteControl.TimeOut);
+  EXPECT_EQ("", s.RemoteControl.AllowedHosts);
   EXPECT_EQ("Comic Sans MS", s.Font.Name);
   EXPECT_EQ(".  ", s.Font.Delimiter);
   EXPECT_EQ(15, s.Font.Width);
@@ -88,9 +89,10 @@ TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
 }
 
 TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
-  folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\n");
+  folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\nAllowedHosts=tv.home, Den\r\n");
   LoadSettings();
   EXPECT_EQ(9, CurrentSettings()->RemoteControl.TimeOut);
+  EXPECT_EQ("tv.home, Den", CurrentSettings()->RemoteControl.AllowedHosts);
   EXPECT_EQ(70000, CurrentSettings()->RemoteControl.ListenPort);  // stored as read
 }
 
@@ -108,7 +110,7 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
     s.ShowShuffleStatus = false;
     s.ShowPrevNextTrackInfo = true;
     s.WinampHdr = "never written";
-    s.RemoteControl = {8080, 77, true, "cXdl", "me"};
+    s.RemoteControl = {8080, 77, true, "cXdl", "me", "never written"};
     s.Font = {"Arial", ":", 10, 20, 0xFF00, 3000, true, false, true};
     s.Timer.AutoSavePlsTime = 6;
     s.Timer.MinToAction = 7;

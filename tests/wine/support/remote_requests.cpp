@@ -15,12 +15,12 @@ std::string RemoteSettings(int port, const std::string& password) {
          "\r\nUserName=QLUser\r\nPassword=" + Base64Encode(password) + "\r\nTimeOut=5\r\n";
 }
 
-std::string GetRequest(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n"; }
+std::string GetRequest(const std::string& path) { return "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n\r\n"; }
 
 std::string LoginBody(const std::string& password) { return "QLUName=QLUser&QLPPass=" + password; }
 
 std::string LoginHeader(std::size_t bodySize) {
-  return "POST /check HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+  return "POST /check HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
          std::to_string(bodySize) + "\r\n\r\n";
 }
 
