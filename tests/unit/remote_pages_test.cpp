@@ -28,6 +28,10 @@ TEST(RemotePagesTest, FramesetEscapesTheHostName) {
       s.sent);
 }
 
+TEST(RemotePageTextsTest, TheLinksOnAnyAddressAreTheLiteralOnes) {
+  EXPECT_EQ(kLinks, remote_texts::LinksAt("http://192.168.1.5:8080"));
+}
+
 TEST(RemotePagesTest, StatusPageOfAPlayingPlayer) {
   RecordingConnection s;
   PlayerViewDouble player;

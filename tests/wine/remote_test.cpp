@@ -12,7 +12,7 @@
 #include "remote/b64.h"
 #include "remote/pages.h"
 #include "remote/template_login.h"
-#include "remote_doubles.h"
+#include "remote_page_texts.h"
 #include "support/quorlin_fixture.h"
 #include "support/remote_requests.h"
 #include "support/wine_support.h"
@@ -94,22 +94,41 @@ class RemoteTest : public wt::QuorlinFixture {
   }
   std::string LogIn(const char* source = "127.0.0.1") { return Request(wt::LoginRequest(kPassword), source); }
 
-  // The pages as the player's state makes them: stopped at the first of the three entries.
-  remote_test::PlayerViewDouble StateOfThePlayer() {
-    remote_test::PlayerViewDouble state;
-    state.status = 0;
-    state.length = 3;
-    state.volume = 78;  // the player's 200 of 255
-    state.title = "A & <B>";
-    state.playlist = folder.ReadFile("winamp.m3u");
-    return state;
+  // The pages as they must read for the player's state, written out independently of the code
+  // that makes them: stopped at the first entry of the playlist file the player wrote.
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string ExpectedStatusPage() const {
+    return wt::kRemoteHeader + remote_texts::kStatusHead +
+           "Status : <font color=#FF0000>Stopped</font><br>"
+           "Winamp Version : <font color=#00FF00>2.091</font><br>"
+           "PlayList Count : <font color=#00FF00>3</font><br>"
+           "Repeat : <font color=#FF0000>Off</font><br>"
+           "Shuffle : <font color=#FF0000>Off</font><br>"
+           "Volume : <font color=#00FF00>78 %</font><br>"
+           "Now played : <font color=#00FF00>1. A &amp; &lt;B&gt;</font><br>" +
+           remote_texts::LinksAt(Base());
   }
-  std::string Expected(void (*page)(Connection&, PlayerView&, const std::string&)) {
-    remote_test::PlayerViewDouble state = StateOfThePlayer();
-    remote_test::RecordingConnection s;
-    s.local = "127.0.0.1";
-    page(s, state, std::to_string(port));
-    return wt::kRemoteHeader + s.sent;
+  std::string ExpectedPlaylistPage() const {
+    const std::string list = folder.ReadFile("winamp.m3u");
+    std::string entries;
+    int n = 0;
+    for (std::size_t at = list.find("#EXTINF:"); at != std::string::npos; at = list.find("#EXTINF:", at + 1)) {
+      const std::size_t comma = list.find(',', at), end = list.find("\r\n", at);
+      std::string title;
+      for (char c : list.substr(comma + 1, end - comma - 1)) {
+        switch (c) {
+          case '&': title += "&amp;"; break;
+          case '<': title += "&lt;"; break;
+          case '>': title += "&gt;"; break;
+          case '"': title += "&quot;"; break;
+          case '\'': title += "&#39;"; break;
+          default: title += c;
+        }
+      }
+      ++n;
+      entries += remote_texts::EntryLine(Base(), n, title, std::stoi(list.substr(at + 8, comma - at - 8)), n == 1);
+    }
+    return wt::kRemoteHeader + remote_texts::kPlaylistHead + entries + remote_texts::kPlaylistTail;
   }
 
   // A player's playlist file whose page reaches the page's bound (about 16 MiB): 50,000 titles
@@ -136,10 +155,10 @@ TEST_F(RemoteTest, PagesShowThePlayersStateAndCommandsReachIt) {
   EXPECT_EQ(0u, frameset.find(wt::kRemoteHeader + "<html><head><title>Quorlin > Connected to : ")) << frameset;
   EXPECT_NE(std::string::npos, frameset.find("<frame name=\"rright\" src=\"Info\">"));
 
-  EXPECT_EQ(Expected(SendStatusPage), Request(wt::GetRequest("/Navigation")));
+  EXPECT_EQ(ExpectedStatusPage(), Request(wt::GetRequest("/Navigation")));
   std::string info = Request(wt::GetRequest("/Info"));
   ASSERT_TRUE(folder.Exists("winamp.m3u"));
-  EXPECT_EQ(Expected(SendPlaylistPage), info);
+  EXPECT_EQ(ExpectedPlaylistPage(), info);
   EXPECT_NE(std::string::npos, info.find("<b><a target=\"_top\" href=\"http://127.0.0.1:" + std::to_string(port) +
                                          "/?c=1&n=1\">1. A &amp; &lt;B&gt; (3:05)</a></b><br>\r\n"));
 
@@ -212,7 +231,7 @@ TEST_F(RemoteTest, ALongPlaylistArrivesWhole) {
   ASSERT_TRUE(slow.Send(wt::GetRequest("/Info")));
   Sleep(1000);  // the server's sends outrun a client that does not read yet
   std::string page = slow.ReadToClose();
-  EXPECT_EQ(Expected(SendPlaylistPage), page);
+  EXPECT_EQ(ExpectedPlaylistPage(), page);
   EXPECT_NE(std::string::npos, page.find("20000. Track number 20000 with a longer title (333:20)"));
 }
 
@@ -290,10 +309,10 @@ TEST_F(RemoteTest, AClientThatClosesItsSendingSideGetsTheAnswerToWhatItSent) {
     return client.ReadToClose();
   };
   EXPECT_EQ(wt::LoginPageResponse(false), halfClosed("GET /Navigation"));
-  EXPECT_EQ(wt::LoginPageResponse(false), halfClosed("GET /Navigation HTTP/1.1\r\nHost: x\r\n"));
+  EXPECT_EQ(wt::LoginPageResponse(false), halfClosed("GET /Navigation HTTP/1.1\r\nHost: localhost\r\n"));
   LogIn();
   EXPECT_EQ(wt::kRemoteHeader, halfClosed("GET /Navigation")) << "no path while logged in: the header alone";
-  EXPECT_EQ(0u, halfClosed("GET / HTTP/1.1\r\nHost: x\r\n").find(wt::kRemoteHeader + "<html><head><title>Quorlin > "));
+  EXPECT_EQ(0u, halfClosed("GET / HTTP/1.1\r\nHost: localhost\r\n").find(wt::kRemoteHeader + "<html><head><title>Quorlin > "));
 }
 
 // Bytes the server does not read (here beyond the request's bound) must not reset the
@@ -309,7 +328,7 @@ TEST_F(RemoteTest, ALongResponseArrivesWholeAfterARequestOverTheBound) {
   ASSERT_TRUE(client.Connect(port));
   ASSERT_TRUE(client.Send("GET /Info HTTP/1.1\r\nX-Long: " + std::string(60000, 'x') + "\r\n\r\n\r\n"));
   const std::string page = client.ReadToClose();
-  EXPECT_EQ(Expected(SendPlaylistPage), page) << page.size() << " bytes";
+  EXPECT_EQ(ExpectedPlaylistPage(), page) << page.size() << " bytes";
 }
 
 TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcomer) {
@@ -337,7 +356,8 @@ TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcome
   EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
   EXPECT_TRUE(held[1].EndsWithin(500)) << "the quietest connection was kept";
   for (size_t i = 0; i < held.size(); ++i) {
-    if (i != 1) EXPECT_FALSE(held[i].EndsWithin(0)) << "connection " << i << " went too";
+    if (i == 1) continue;
+    EXPECT_FALSE(held[i].EndsWithin(0)) << "connection " << i << " went too";
   }
 }
 

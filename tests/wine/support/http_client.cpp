@@ -14,17 +14,23 @@ void UseSockets() {
 
 int FreePort() {
   UseSockets();
-  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int length = sizeof address;
-  int port = 0;
-  if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  closesocket(s);
-  return port;
+  // Not from the system's ephemeral range (32768 and up here): a port taken from there can be
+  // handed to a client's socket before Quorlin listens on it, and a client connecting from the
+  // very port it connects to meets itself (a loopback self-connect), as if Quorlin listened.
+  static unsigned next = 20000 + GetCurrentProcessId() % 10000;
+  for (int tries = 0; tries < 200; ++tries) {
+    const int port = 20000 + static_cast<int>(next++ % 12000);
+    SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+    if (s == INVALID_SOCKET) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<u_short>(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool free = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    closesocket(s);
+    if (free) return port;
+  }
+  return 0;
 }
 
 HttpClient::~HttpClient() {

@@ -1,8 +1,7 @@
 #include "support/remote_requests.h"
 
 #include "remote/b64.h"
-#include "remote/pages.h"
-#include "remote_doubles.h"
+#include "remote_page_texts.h"
 
 namespace wt {
 
@@ -30,9 +29,7 @@ std::string LoginRequest(const std::string& password) {
 }
 
 std::string LoginPageResponse(bool failed) {
-  remote_test::RecordingConnection s;
-  SendLoginPage(s, failed);
-  return kRemoteHeader + s.sent;
+  return kRemoteHeader + (failed ? remote_texts::kFailedLoginPage : remote_texts::kLoginPage);
 }
 
 }  // namespace wt

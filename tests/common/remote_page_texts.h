@@ -3,6 +3,8 @@
 // RecordingConnection's local address 192.168.1.5 and port 8080.
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace remote_texts {
 
@@ -38,6 +40,19 @@ const std::string kLinks =
     "<a target=\"_self\" href=\"http://192.168.1.5:8080/?c=22\">Macros</a><br>"
     "</div></body></html>";
 
+// The 22 command links of the status page, on `base` ("http://address:port").
+inline std::string LinksAt(const std::string& base) {
+  const char* const names[] = {"PlayTrack", "PrevTrack", "PauseTrack", "StopTrack", "NextTrack", "CloseWinamp",
+                               "RestartWinamp", "FadeOutAndStopTrack", "StopAfterTrack", "TrackInfo", "RunPlugin",
+                               "SetShuffle", "SetRepeat", "AddToBookMark", "PlayCD", "RunWinamp", "ShowHotInfo",
+                               "VolUp", "VolDown", "Fwd5Sec", "Rew5Sec", "Macros"};
+  // The first link alone has no target and a slash after its number.
+  std::string links = "<hr><div align=\"center\"><a href=\"" + base + "/?c=1/\">PlayTrack</a><br>";
+  for (int n = 2; n <= 22; ++n)
+    links += "<a target=\"_self\" href=\"" + base + "/?c=" + std::to_string(n) + "\">" + names[n - 1] + "</a><br>";
+  return links + "</div></body></html>";
+}
+
 const std::string kStatusHead =
     "<html><head><base target=\"_rright\">"
     "<style fprolloverstyle>A:hover {color: 8080ff; font-family: Comic Sans MS}</style></head>" +
@@ -63,4 +78,18 @@ const std::string kFailureNote =
 const std::string kLoginPage = kLoginForm + "<br><br><br><br>" + kFooter + "</body></html>";
 const std::string kFailedLoginPage = kLoginForm + kFailureNote + "<br><br><br><br>" + kFooter + "</body></html>";
 
+// A playlist entry's duration as the page writes it: minutes, a colon, two-digit seconds.
+inline std::string Duration(int seconds) {
+  const int s = seconds % 60;
+  return std::to_string(seconds / 60) + ":" + (s >= 0 && s < 10 ? "0" : "") + std::to_string(s);
+}
+
+// One playlist entry's line; `title` already escaped, the current entry in bold.
+inline std::string EntryLine(const std::string& base, int n, const std::string& title, int seconds, bool current) {
+  const std::string link = "<a target=\"_top\" href=\"" + base + "/?c=1&n=" + std::to_string(n) + "\">" +
+                           std::to_string(n) + ". " + title + " (" + Duration(seconds) + ")</a>";
+  return (current ? "<b>" + link + "</b>" : link) + "<br>\r\n";
+}
+
 }  // namespace remote_texts
+
