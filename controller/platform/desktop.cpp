@@ -31,8 +31,9 @@ bool PollUntilReady(Desktop& desktop, unsigned periodMs, int polls, const std::f
 
 int OpenBoxes::Show(const std::string& text, const std::string& caption, unsigned flags,
                     const std::function<int()>& show) {
-  constexpr unsigned kButtons = 0xF;
-  if ((flags & kButtons) != mb::kOk) return show();
+  constexpr unsigned kButtons = 0xF, kIcon = 0xF0;
+  const unsigned icon = flags & kIcon;
+  if ((flags & kButtons) != mb::kOk || (icon != mb::kIconWarning && icon != mb::kIconError)) return show();
   const auto key = std::make_pair(text, caption);
   {
     std::lock_guard<std::mutex> hold(lock_);

@@ -53,13 +53,14 @@ class Desktop {
                         std::function<void(bool)> then);
 };
 
-// At most one plain OK box of each text and caption is open at a time, whoever asks for it (a
-// hotkey, a timer, a worker, the web remote): a phone tapping a failing command five times must
-// not leave five boxes, nor nest five modal loops. Any other box (a Yes/No question) is always
-// shown, since its answer is needed.
+// At most one failure box (OK only, with the warning or error icon) of each text and caption is
+// open at a time, whoever asks for it (a hotkey, a timer, a worker, the web remote): a phone
+// tapping a failing command five times must not leave five boxes, nor nest five modal loops.
+// Any other box is always shown: a question needs its answer, and information (the hotkey
+// help) opens once per asking.
 class OpenBoxes {
  public:
-  // Runs `show` and returns its answer, unless a like box is open: then mb::kIdOk at once.
+  // Runs `show` and returns its answer, unless a like failure box is open: then mb::kIdOk at once.
   int Show(const std::string& text, const std::string& caption, unsigned flags, const std::function<int()>& show);
 
  private:

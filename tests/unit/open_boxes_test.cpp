@@ -11,7 +11,7 @@ namespace {
 
 // While one box is up (its modal loop can run another request's action), which further boxes
 // are shown and which are left out.
-TEST(OpenBoxes, OneLikePlainBoxAtATimeAndQuestionsAlways) {
+TEST(OpenBoxes, OneLikeFailureBoxAtATimeAndOtherBoxesAlways) {
   const struct {
     const char* what;
     std::string text, caption;
@@ -23,6 +23,8 @@ TEST(OpenBoxes, OneLikePlainBoxAtATimeAndQuestionsAlways) {
       {"other text", "No macro file", "Error", mb::kIconWarning, true},
       {"other caption", "No player", "Warning", mb::kIconWarning, true},
       {"a question", "No player", "Error", mb::kYesNo | mb::kIconQuestion, true},
+      {"information", "No player", "Error", mb::kIconInformation, true},
+      {"no icon", "No player", "Error", mb::kOk, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -51,7 +53,7 @@ TEST(OpenBoxes, ABoxOpenOnOneThreadLeavesOutALikeOneFromAnother) {
   std::promise<void> up, dismiss;
   std::future<void> dismissed = dismiss.get_future();
   std::thread worker([&] {
-    boxes.Show("No player", "Error", mb::kOk, [&] {
+    boxes.Show("No player", "Error", mb::kIconWarning, [&] {
       up.set_value();
       dismissed.wait();
       return mb::kIdOk;
@@ -59,11 +61,11 @@ TEST(OpenBoxes, ABoxOpenOnOneThreadLeavesOutALikeOneFromAnother) {
   });
   up.get_future().wait();
   std::atomic<int> shown{0};
-  EXPECT_EQ(mb::kIdOk, boxes.Show("No player", "Error", mb::kOk, [&] { return ++shown; }));
+  EXPECT_EQ(mb::kIdOk, boxes.Show("No player", "Error", mb::kIconWarning, [&] { return ++shown; }));
   EXPECT_EQ(0, shown.load());
   dismiss.set_value();
   worker.join();
-  boxes.Show("No player", "Error", mb::kOk, [&] { return ++shown; });
+  boxes.Show("No player", "Error", mb::kIconWarning, [&] { return ++shown; });
   EXPECT_EQ(1, shown.load());
 }
 
