@@ -7,7 +7,7 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "actions/worker_thread.h"
+#include "platform/threads.h"
 #include "platform/desktop.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
@@ -147,7 +147,7 @@ void RunMacroFile() {
       return;
     }
     waitingRuns = 0;
-    macroThread = WorkerThread::Start(MacroThreadBody);
+    macroThread = ProgramThreads().Start("macro thread", MacroThreadBody);
     if (macroThread) return;
   }
   // No thread to be had: run here, as before.

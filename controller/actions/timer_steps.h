@@ -7,7 +7,7 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "actions/worker_thread.h"
+#include "platform/threads.h"
 #include "platform/desktop.h"
 #include "settings/constant.h"
 

@@ -9,7 +9,7 @@
 #include "actions/macros.h"
 #include "actions/timer_steps.h"
 #include "actions/watcher_step.h"
-#include "actions/worker_thread.h"
+#include "platform/threads.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
 #include "settings/my_ini.h"
@@ -20,23 +20,18 @@ namespace {
 
 using Worker = std::shared_ptr<WorkerThread>;
 
-std::mutex lock;  // guards everything below; never held while a worker is waited for
+std::mutex lock;  // guards everything below; never held while a thread is waited for
 Worker countdown, clockTimer, watcher, autoSave;
-std::vector<Worker> stopping;  // asked to stop, perhaps still busy
 ShownTitle lastShown;          // what the watchers showed, kept from one watcher to the next
 
 bool Live(const Worker& worker) { return worker && worker->Live(); }
 
-// Asks the worker to stop and keeps it until it has ended, for shutdown to wait on.
+// Asks the worker to stop and lets it go: the threads' owner keeps it until it has ended, for
+// shutdown to wait on.
 void Retire(Worker& worker) {
   if (!worker) return;
   worker->RequestStop();
-  stopping.push_back(std::move(worker));
   worker.reset();
-  std::vector<Worker> busy;
-  for (Worker& w : stopping)
-    if (!w->Ended()) busy.push_back(std::move(w));
-  stopping.swap(busy);
 }
 
 void CountdownBody(int32_t minutes, const StopSignal& stop) {
@@ -152,8 +147,10 @@ void ToggleTimer(bool clock) {
     if (Live(slot)) return;
   }
   TimerParameters read = ReadArmingParameters(clock);
-  Worker started = clock ? WorkerThread::Start([text = read.timeText](const StopSignal& stop) { ClockBody(text, stop); })
-                         : WorkerThread::Start([minutes = read.minutes](const StopSignal& stop) {
+  Worker started = clock ? ProgramThreads().Start("clock timer", [text = read.timeText](const StopSignal& stop) {
+    ClockBody(text, stop);
+  })
+                         : ProgramThreads().Start("countdown", [minutes = read.minutes](const StopSignal& stop) {
                              CountdownBody(minutes, stop);
                            });
   if (!started) {
@@ -183,7 +180,7 @@ void StartWorkers() {
 void StartAutoSave() {
   const bool on = CurrentSettings()->Timer.AutoSavePls;
   std::lock_guard<std::mutex> hold(lock);
-  if (on && !Live(autoSave)) autoSave = WorkerThread::Start(AutoSaveBody);
+  if (on && !Live(autoSave)) autoSave = ProgramThreads().Start("auto-save", AutoSaveBody);
   if (!on) Retire(autoSave);
 }
 
@@ -193,7 +190,7 @@ void StartStatusWatcher() {
     std::lock_guard<std::mutex> hold(lock);
     if (!Live(watcher)) {
       const uint32_t loads = SettingsLoadCount();
-      watcher = WorkerThread::Start([loads](const StopSignal& stop) { WatcherBody(loads, stop); });
+      watcher = ProgramThreads().Start("watcher", [loads](const StopSignal& stop) { WatcherBody(loads, stop); });
     }
     return;
   }
@@ -206,19 +203,17 @@ void StartStatusWatcher() {
   SetTrayStatusIconInTurn(PlayerNotRunning);
 }
 
-bool StopWorkers(unsigned waitMs) {
-  std::vector<Worker> all;
+std::vector<std::string> StopThreads(unsigned waitMs) {
   {
+    // The watcher's stop is asked under `lock`, as for every other end of it.
     std::lock_guard<std::mutex> hold(lock);
     for (Worker* slot : {&countdown, &clockTimer, &watcher, &autoSave}) Retire(*slot);
-    all = stopping;
   }
-  if (Worker macros = EndMacroRuns()) all.push_back(std::move(macros));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  bool allEnded = true;
-  for (const Worker& worker : all) allEnded = worker->WaitEnded(deadline) && allEnded;
-  return allEnded;
+  EndMacroRuns();
+  return ProgramThreads().StopAll(waitMs);
 }
+
+bool StopWorkers(unsigned waitMs) { return StopThreads(waitMs).empty(); }
 
 WorkersRunning RunningWorkers() {
   std::lock_guard<std::mutex> hold(lock);

@@ -3,6 +3,8 @@
 // own and polls; the entries below are called on the main thread.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Arms the timer (reading its settings from the settings file at that moment) or disarms it.
 // A disarmed timer stops at its next poll without running its action or saving.
@@ -16,12 +18,14 @@ void StartWorkers();
 void StartAutoSave();
 void StartStatusWatcher();
 
-// How long shutdown waits for the workers in all. A worker held longer (a message box of its
-// action waiting for the user) is left behind; it will not write the settings or touch the
-// tray any more, and it ends with the process.
+// How long shutdown waits for the program's threads in all. A thread held longer (a message box
+// of its action waiting for the user) is given up: it ends with the process (see THREADS.md).
 constexpr unsigned WorkersShutdownWaitMs = 3000;
-// Asks every worker, and the macro thread, to stop and waits for them, at most `waitMs` in all.
-// True when all ended.
+// Shutdown: ends the workers' and the macro thread's turns, then asks every thread of the
+// program to stop and waits for them, at most `waitMs` in all. Answers the names of those still
+// running then.
+std::vector<std::string> StopThreads(unsigned waitMs = WorkersShutdownWaitMs);
+// The same, true when all ended.
 bool StopWorkers(unsigned waitMs = WorkersShutdownWaitMs);
 
 // Whether a worker of each kind runs (and is not asked to stop).

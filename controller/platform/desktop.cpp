@@ -1,10 +1,10 @@
 #include "platform/desktop.h"
 
 #include <atomic>
-#include <thread>
 #include <utility>
 
 #include "platform/main_thread.h"
+#include "platform/threads.h"
 
 Desktop& PlatformDesktop();  // desktop_win.cpp / desktop_posix.cpp
 
@@ -20,9 +20,11 @@ Desktop& TheDesktop() {
 void SetDesktop(Desktop* desktop) { installed.store(desktop); }
 
 namespace {
-bool PollUntilReady(Desktop& desktop, unsigned periodMs, int polls, const std::function<bool()>& ready) {
+bool PollUntilReady(Desktop& desktop, unsigned periodMs, int polls, const std::function<bool()>& ready,
+                    const StopSignal* stop = nullptr) {
   for (int i = 0; i < polls; ++i) {
     desktop.Sleep(periodMs);
+    if (stop && stop->Requested()) return false;
     if (ready()) return true;
   }
   return false;
@@ -33,7 +35,13 @@ int OpenBoxes::Show(const std::string& text, const std::string& caption, unsigne
                     const std::function<int()>& show) {
   constexpr unsigned kButtons = 0xF, kIcon = 0xF0;
   const unsigned icon = flags & kIcon;
-  if ((flags & kButtons) != mb::kOk || (icon != mb::kIconWarning && icon != mb::kIconError)) return show();
+  // A box can outlast shutdown's wait for its thread: whatever follows it may not run then.
+  auto showThenHold = [&] {
+    const int answer = show();
+    HoldIfAbandoned();
+    return answer;
+  };
+  if ((flags & kButtons) != mb::kOk || (icon != mb::kIconWarning && icon != mb::kIconError)) return showThenHold();
   const auto key = std::make_pair(text, caption);
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -47,7 +55,7 @@ int OpenBoxes::Show(const std::string& text, const std::string& caption, unsigne
       boxes.open_.erase(key);
     }
   } closed{*this, key};
-  return show();
+  return showThenHold();
 }
 
 void Desktop::PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
@@ -56,8 +64,9 @@ void Desktop::PollThen(unsigned periodMs, int polls, std::function<bool()> ready
     then(PollUntilReady(*this, periodMs, polls, ready));
     return;
   }
-  std::thread([this, periodMs, polls, ready = std::move(ready), then = std::move(then)]() mutable {
-    bool found = PollUntilReady(*this, periodMs, polls, ready);
-    RunOnMainThread([then = std::move(then), found] { then(found); });
-  }).detach();
+  auto lookOut = [this, periodMs, polls, ready, then](const StopSignal& stop) {
+    bool found = PollUntilReady(*this, periodMs, polls, ready, &stop);
+    if (!stop.Requested()) RunOnMainThread([then, found] { then(found); });
+  };
+  if (!ProgramThreads().Start("start look-out", lookOut)) then(PollUntilReady(*this, periodMs, polls, ready));
 }

@@ -6,39 +6,47 @@
 #include <utility>
 
 namespace {
-std::mutex queueLock;
-std::deque<std::function<void()>> queue;
-std::function<void()> waker;  // set while calls are taken
-std::thread::id mainThread;
+// Never destroyed: a thread that shutdown gave up on may still queue a call while the
+// program's globals are destroyed.
+struct Queue {
+  std::mutex queueLock;
+  std::deque<std::function<void()>> queue;
+  std::function<void()> waker;  // set while calls are taken
+  std::thread::id mainThread;
+};
+Queue& Q() {
+  static Queue* queue = new Queue;
+  return *queue;
+}
 }  // namespace
 
 void StartMainThreadCalls(std::function<void()> wake) {
-  std::lock_guard<std::mutex> hold(queueLock);
-  mainThread = std::this_thread::get_id();
-  waker = std::move(wake);
+  std::lock_guard<std::mutex> hold(Q().queueLock);
+  Q().mainThread = std::this_thread::get_id();
+  Q().waker = std::move(wake);
 }
 
 void StopMainThreadCalls() {
   std::deque<std::function<void()>> dropped;
   {
-    std::lock_guard<std::mutex> hold(queueLock);
-    waker = nullptr;
-    dropped.swap(queue);
+    std::lock_guard<std::mutex> hold(Q().queueLock);
+    Q().waker = nullptr;
+    dropped.swap(Q().queue);
   }
 }  // the dropped calls' captures are released outside the lock
 
 bool OnMainThread() {
-  std::lock_guard<std::mutex> hold(queueLock);
-  return waker && std::this_thread::get_id() == mainThread;
+  std::lock_guard<std::mutex> hold(Q().queueLock);
+  return Q().waker && std::this_thread::get_id() == Q().mainThread;
 }
 
 bool RunOnMainThread(std::function<void()> call) {
   std::function<void()> wake;
   {
-    std::lock_guard<std::mutex> hold(queueLock);
-    if (!waker) return false;
-    queue.push_back(std::move(call));
-    wake = waker;
+    std::lock_guard<std::mutex> hold(Q().queueLock);
+    if (!Q().waker) return false;
+    Q().queue.push_back(std::move(call));
+    wake = Q().waker;
   }
   wake();
   return true;
@@ -47,8 +55,8 @@ bool RunOnMainThread(std::function<void()> call) {
 void RunQueuedMainThreadCalls() {
   std::deque<std::function<void()>> due;
   {
-    std::lock_guard<std::mutex> hold(queueLock);
-    due.swap(queue);
+    std::lock_guard<std::mutex> hold(Q().queueLock);
+    due.swap(Q().queue);
   }
   // A call may show a message box whose loop runs the next wake-up: calls queued meanwhile
   // go to the fresh queue, and each call runs once.

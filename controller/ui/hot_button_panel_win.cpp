@@ -1,17 +1,13 @@
 #include "ui/hot_button_panel_win.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/main_thread.h"
-#include "platform/thread_stack.h"
+#include "platform/threads.h"
 #include "player/player_link.h"
 #include "quorlin_wire.h"
 #include "ui/dialog_support_win.h"
@@ -26,8 +22,6 @@ constexpr char kPanelTitle[] = "HotButtonControl";
 // What the main thread and the ticker thread of one opening share.
 struct TickerLink {
   std::mutex lock;
-  std::condition_variable wake;
-  bool stop = false;       // under lock: the panel is gone
   std::string clipText;    // under lock: the track line a right click copies
   std::atomic<bool> refresh{false};  // previous or next was pressed: read the track again
 };
@@ -41,6 +35,7 @@ struct PanelState {
   bool buttonHeld = false;
   panel::Button pressed = panel::Button::None;
   std::shared_ptr<TickerLink> ticker;
+  std::shared_ptr<WorkerThread> tickerThread;  // asked to stop when the panel is gone
 };
 PanelState Panel;
 
@@ -142,9 +137,8 @@ bool PointerLeft(panel::PointerWatch& watch, HWND window, HWND edit) {
 // Scrolls the track line and closes the panel once the pointer has left it. Reaches the panel
 // only through calls queued for the main thread, each of which first checks that the panel of
 // this opening is still the one open.
-void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit, panel::PointerWatch watch) {
-  // It lives as long as the panel and only polls.
-  ReleaseUnusedStack();
+void TickerThread(const std::shared_ptr<TickerLink>& link, HWND window, HWND edit, panel::PointerWatch watch,
+                  const StopSignal& stop) {
   panel::TPanelTicker ticker;
   auto take = [&](const std::string& line) {
     if (!line.empty()) {
@@ -167,20 +161,12 @@ void TickerThread(std::shared_ptr<TickerLink> link, HWND window, HWND edit, pane
       });
       return;
     }
-    std::unique_lock<std::mutex> hold(link->lock);
-    if (link->wake.wait_for(hold, std::chrono::milliseconds(panel::kTickerPeriodMs), [&] { return link->stop; }))
-      return;
+    if (stop.Wait(panel::kTickerPeriodMs)) return;
   }
 }
 
 void OnDestroy() {
-  if (Panel.ticker) {
-    {
-      std::lock_guard<std::mutex> hold(Panel.ticker->lock);
-      Panel.ticker->stop = true;
-    }
-    Panel.ticker->wake.notify_all();
-  }
+  if (Panel.tickerThread) Panel.tickerThread->RequestStop();
   if (Panel.buttonsDC) {
     SelectObject(Panel.buttonsDC, Panel.previousBitmap);
     DeleteDC(Panel.buttonsDC);
@@ -251,12 +237,11 @@ void OpenHotButtonPanel(HBITMAP buttons) {
   UpdateWindow(window);
   SetForegroundWindow(window);
   SetFocus(window);
-  try {
-    std::thread(TickerThread, Panel.ticker, window, edit, panel::PointerWatch(place, {at.x, at.y})).detach();
-  } catch (const std::system_error&) {
-    // Without its ticker nothing would ever close the panel.
-    DestroyWindow(window);
-  }
+  Panel.tickerThread = ProgramThreads().Start(
+      "panel ticker", [link = Panel.ticker, window, edit, watch = panel::PointerWatch(place, {at.x, at.y})](
+                          const StopSignal& stop) { TickerThread(link, window, edit, watch, stop); });
+  // Without its ticker nothing would ever close the panel.
+  if (!Panel.tickerThread) DestroyWindow(window);
 }
 
 LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

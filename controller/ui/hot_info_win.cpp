@@ -2,12 +2,11 @@
 
 #include <atomic>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/main_thread.h"
+#include "platform/threads.h"
 #include "settings/settings.h"
 #include "ui/hot_info.h"
 
@@ -188,9 +187,10 @@ struct OnScreenText {
 
 // Runs on the drawing's own thread, with a font of its own, so shutdown freeing InfoFont
 // cannot pull it away mid-drawing.
-void DrawOnScreenNow(const OnScreenText& what) {
+void DrawOnScreenNow(const OnScreenText& what, const StopSignal& stop) {
   std::lock_guard<std::mutex> turn(onScreenTurn);
-  if (onScreenShow.load() != what.show) return;  // a newer text came while this one waited
+  // A newer text came while this one waited, or the program ends.
+  if (onScreenShow.load() != what.show || stop.Requested()) return;
   HDC screen = GetDC(nullptr);
   if (!screen) return;
   HFONT font = CreateFontIndirectA(&what.font);
@@ -213,7 +213,7 @@ void DrawOnScreenNow(const OnScreenText& what) {
     DWORD start = GetTickCount();
     while (GetTickCount() - start < static_cast<DWORD>(what.holdMs) && onScreenShow.load() == what.show) {
       DrawTextA(screen, what.text.c_str(), -1, &textRect, DT_WORD_ELLIPSIS | DT_NOCLIP);
-      Sleep(15);
+      if (stop.Wait(15)) break;
     }
     BitBlt(screen, 0, 0, width, stripHeight, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldBitmap);
@@ -231,14 +231,12 @@ void DrawInfoOnScreen(const std::string& text, int lines, int32_t holdMs) {
                     onScreenShow.fetch_add(1) + 1};
   if (!InfoFont || !GetObjectA(InfoFont, sizeof what.font, &what.font)) return;
   ++onScreenDrawings;
-  try {
-    std::thread([what] {
-      DrawOnScreenNow(what);
-      --onScreenDrawings;
-    }).detach();
-  } catch (const std::system_error&) {
-    --onScreenDrawings;  // no thread to be had: this text is not shown
-  }
+  // It touches only its own copy of the text and font and the trivially destroyed state above.
+  auto drawing = ProgramThreads().Start("on-screen drawing", [what](const StopSignal& stop) {
+    DrawOnScreenNow(what, stop);
+    --onScreenDrawings;
+  });
+  if (!drawing) --onScreenDrawings;  // no thread to be had: this text is not shown
 }
 
 bool DrawingInfoOnScreen() { return onScreenDrawings.load() > 0; }

@@ -11,7 +11,7 @@
 
 #include "actions/actions.h"
 #include "actions/macros.h"
-#include "actions/worker_thread.h"
+#include "platform/threads.h"
 #include "platform/main_thread.h"
 #include "player_doubles.h"
 

@@ -6,28 +6,12 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "actions/worker_thread.h"
 #include "actions/workers.h"
 #include "workers_fixture.h"
 
 using namespace workers_test;
 
 namespace {
-
-TEST(WorkerThread, AStopEndsAWorkerInTheMiddleOfALongWaitAndNoPassFollows) {
-  std::atomic<int> passes{0};
-  auto worker = WorkerThread::Start([&](const StopSignal& stop) {
-    PollUntilStopped(stop, 3600 * 1000, [&] { return ++passes > 0; });
-  });
-  ASSERT_NE(nullptr, worker);
-  while (passes == 0) std::this_thread::yield();
-  EXPECT_TRUE(worker->Live());
-  worker->RequestStop();
-  EXPECT_FALSE(worker->Live());
-  // Far less than the hour the wait was for.
-  EXPECT_TRUE(worker->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
-  EXPECT_EQ(1, passes);
-}
 
 class WorkersTest : public WorkersFixture {
  protected:
