@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/macros.h"
+#include "actions/outcome_messages.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
 #include "settings/settings.h"
@@ -24,35 +25,50 @@ void OpenHotButtonPanel() {
 
 TMyWinAmpClass& Player() { return PlayerLink; }
 
+void Send(PlayerCommand command) { ReportOutcome(Player().Send(command)); }
+
+// The title after Previous and Next is shown only when the watcher does not show it anyway.
+void StepTrack(PlayerCommand command) {
+  SettingsSnapshot settings = CurrentSettings();
+  ReportOutcome(Player().Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
+}
+
+// Plays once the player's window is there; when it has to be started first, the outcome is
+// shown from the message loop.
+void PlayTrack() {
+  SettingsSnapshot settings = CurrentSettings();
+  Player().Play(settings->WinAmpPath, settings->ShowInfoOnPlay, [](const LinkResult& result) { ReportOutcome(result); });
+}
+
 // Virtual-key codes of the arrow keys.
 constexpr uint8_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
 
 }  // namespace
 
 const TActionInfo ActionCatalogue[ActionCount] = {
-    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [] { Player().PlayTrack(); }},
-    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [] { Player().PrevTrack(); }},
-    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [] { Player().PauseTrack(); }},
-    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [] { Player().StopTrack(); }},
-    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [] { Player().NextTrack(); }},
-    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [] { Player().CloseWinamp(); }},
-    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [] { Player().RestartWinamp(); }},
-    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [] { Player().FadeOutAndStopTrack(); }},
-    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [] { Player().StopAfterTrack(); }},
-    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [] { Player().ShowWinampTrackInfo(); }},
-    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [] { Player().RunPlugin(); }},
+    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [] { PlayTrack(); }},
+    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [] { StepTrack(PlayerCommand::Prev); }},
+    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [] { Send(PlayerCommand::Pause); }},
+    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [] { Send(PlayerCommand::Stop); }},
+    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [] { StepTrack(PlayerCommand::Next); }},
+    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [] { Send(PlayerCommand::Close); }},
+    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [] { ReportOutcome(Player().Restart()); }},
+    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [] { Send(PlayerCommand::FadeOutStop); }},
+    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [] { Send(PlayerCommand::StopAfterCurrent); }},
+    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [] { Send(PlayerCommand::FileInfo); }},
+    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [] { Send(PlayerCommand::Visualisation); }},
     {12, "On/Off Shuffle", "S", 'S', 12, 213, "SetShuffle",
-     [] { Player().ToggleShuffle(CurrentSettings()->ShowShuffleStatus); }},
+     [] { ReportOutcome(Player().Toggle(PlayerSwitch::Shuffle, CurrentSettings()->ShowShuffleStatus)); }},
     {13, "On/Off Repeat", "G", 'G', 13, 214, "SetRepeat",
-     [] { Player().ToggleRepeat(CurrentSettings()->ShowRepeatStatus); }},
-    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [] { Player().AddToBookMark(); }},
-    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [] { Player().PlayCD(); }},
-    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [] { Player().RunWinamp(CurrentSettings()->WinAmpPath); }},
-    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [] { Player().ShowHotTrackInfo(); }},
-    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [] { Player().VolUp(); }},
-    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [] { Player().VolDown(); }},
-    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [] { Player().Fwd5Sec(); }},
-    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [] { Player().Rew5Sec(); }},
+     [] { ReportOutcome(Player().Toggle(PlayerSwitch::Repeat, CurrentSettings()->ShowRepeatStatus)); }},
+    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [] { Send(PlayerCommand::Bookmark); }},
+    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [] { Send(PlayerCommand::AudioCd); }},
+    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [] { ReportOutcome(Player().Start(CurrentSettings()->WinAmpPath)); }},
+    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [] { ReportOutcome(Player().ReadHotInfo(), mb::kIconError); }},
+    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [] { Send(PlayerCommand::VolumeUp); }},
+    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [] { Send(PlayerCommand::VolumeDown); }},
+    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [] { Send(PlayerCommand::Forward5Sec); }},
+    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [] { Send(PlayerCommand::Back5Sec); }},
     {22, "Execute macros", "L", 'L', 20, 201, "Macros", [] { RunMacroFile(); }},
 };
 
@@ -63,6 +79,10 @@ const TActionInfo* FindAction(int number) {
 void SetHotButtonPanelOpener(std::function<void()> opener) {
   std::lock_guard<std::mutex> hold(openerLock);
   hotButtonPanelOpener = std::move(opener);
+}
+
+void RunAction(int number) {
+  if (const TActionInfo* action = FindAction(number)) action->Run();
 }
 
 void IncorrectActionBox() {

@@ -29,6 +29,9 @@ void ExecAction(uint8_t index, uint8_t set);
 
 void IncorrectActionBox();
 
+// Runs action `number` (1..22) on the calling thread, as the catalogue's row does; nothing outside.
+void RunAction(int number);
+
 // What (index 0, set 1) runs: the hot button panel, installed by the user interface at start-up.
 // Until one is installed that command does nothing.
 void SetHotButtonPanelOpener(std::function<void()> opener);

@@ -1,5 +1,6 @@
 #include "actions/timer_steps.h"
 
+#include "actions/outcome_messages.h"
 #include "player/player_link.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
@@ -24,7 +25,7 @@ TimerRun TimerRunFor(int32_t timerAction) {
 void RunTimerAction() {
   TimerRun run = TimerRunFor(CurrentSettings()->Timer.Action);
   if (!run.action) {
-    PlayerLink.StopTrack();
+    ReportOutcome(PlayerLink.Send(PlayerCommand::Stop));
     return;
   }
   for (int i = 0; i < run.times; ++i) ExecAction(static_cast<uint8_t>(run.action->Number - 1), 0);
@@ -53,7 +54,7 @@ void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save) {
     s.Timer.*armed = false;
     disarmed = true;
   });
-  if (disarmed && save) SaveSettings();
+  if (disarmed && save) ReportOutcome(SaveSettings());
 }
 
 bool CountdownTimer::Poll(Desktop& desktop, const StopSignal& stop) {

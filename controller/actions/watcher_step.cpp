@@ -24,7 +24,7 @@ bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, TMyWinAm
     lastStatus_ = 0;
   }
 
-  const int32_t status = player.GetStatus();
+  const int32_t status = static_cast<int32_t>(player.GetStatus());
   // With the setting off the icon is the program's own; it is set once, not at every pass.
   const int32_t shownStatus = settings.ShowWinampStatus ? status : PlayerNotRunning;
   if (shownStatus != lastStatus_) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "actions/actions.h"
+#include "actions/outcome_messages.h"
 #include "actions/workers.h"
 #include "core/program_win.h"
 #include "core/tray_icon_win.h"
@@ -10,7 +11,6 @@
 #include "player/player_link.h"
 #include "remote/remote_server_win.h"
 #include "resources/resource_ids.h"
-#include "settings/default_ini.h"
 #include "settings/settings.h"
 #include "ui/about_dialog_win.h"
 #include "ui/hot_info.h"
@@ -22,13 +22,13 @@
 namespace {
 
 void OnTrayLeftClick() {
-  int32_t status = PlayerLink.GetStatus();
-  if (status == 1 || status == 3)
-    PlayerLink.PauseTrack();
-  else if (status == PlayerNotRunning)
-    PlayerLink.RunWinamp(CurrentSettings()->WinAmpPath);
+  const PlayerStatus status = PlayerLink.GetStatus();
+  if (status == PlayerStatus::Playing || status == PlayerStatus::Paused)
+    RunAction(3);  // Pause Track
+  else if (status == PlayerStatus::NotRunning)
+    RunAction(16);  // Run WinAmp
   else
-    PlayerLink.PlayTrack();
+    RunAction(1);  // Play Track
 }
 
 void OnTrayRightClick(HWND window) {
@@ -52,7 +52,7 @@ void ConfirmClose(HWND window) {
 
 void SetTimerAction(int32_t action) {
   UpdateSettings([action](TSettings& s) { s.Timer.Action = action; });
-  SaveSettings();
+  ReportOutcome(SaveSettings());
 }
 
 void OnCommand(HWND window, WORD command) {
@@ -65,7 +65,7 @@ void OnCommand(HWND window, WORD command) {
     case IDM_ABOUT: OpenAboutDialog(window); return;
     case IDM_CLOSE: ConfirmClose(window); return;
     case IDM_SETTINGS: OpenSettingsDialog(window, StartWorkers); return;
-    case IDM_GENERATE_INI: GenerateIniFile(true); return;
+    case IDM_GENERATE_INI: GenerateIniFileOnRequest(); return;
     case IDM_ACTION_IN_TIME: ToggleClockTimer(); return;
     case IDM_ACTION_AFTER_TIME: ToggleCountdownTimer(); return;
     case IDM_TIMER_MACROS: SetTimerAction(20); return;

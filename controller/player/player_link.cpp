@@ -5,37 +5,12 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "player/start_errors.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
 
 TMyWinAmpClass PlayerLink;
 
 namespace {
-
-// Menu commands (WM_COMMAND identifiers) and queries (WM_USER codes) of the player. The
-// substitute player writes them down a second time, from the player's side, on purpose: a
-// slip in either copy then shows up as a failing test instead of two sides agreeing on it.
-namespace cmd {
-constexpr uint32_t Close = 40001;
-constexpr uint32_t Repeat = 40022;
-constexpr uint32_t Shuffle = 40023;
-constexpr uint32_t Prev = 40044;
-constexpr uint32_t Play = 40045;
-constexpr uint32_t Pause = 40046;
-constexpr uint32_t Stop = 40047;
-constexpr uint32_t Next = 40048;
-constexpr uint32_t VolumeUp = 40058;
-constexpr uint32_t VolumeDown = 40059;
-constexpr uint32_t Back5Sec = 40144;
-constexpr uint32_t FadeOutStop = 40147;
-constexpr uint32_t Forward5Sec = 40148;
-constexpr uint32_t StopAfterCurrent = 40157;
-constexpr uint32_t FileInfo = 40188;
-constexpr uint32_t Visualisation = 40192;
-constexpr uint32_t Bookmark = 40321;
-constexpr uint32_t AudioCd = 40323;
-}  // namespace cmd
 
 namespace ipc {
 constexpr uint32_t GetVersion = 0;
@@ -52,22 +27,15 @@ constexpr uint32_t GetShuffle = 250;
 constexpr uint32_t GetRepeat = 251;
 }  // namespace ipc
 
+// The two switches' commands, beside PlayerCommand because only Toggle sends them.
+constexpr uint32_t kRepeatCommand = 40022;
+constexpr uint32_t kShuffleCommand = 40023;
+
 constexpr uint32_t VolumeAddress = 0x449E60;
 constexpr std::size_t TextBufferSize = 8192;
-// After starting the player for PlayTrack: poll for its window this often, this many times.
+// After starting the player for Play: poll for its window this often, this many times.
 constexpr unsigned NewPlayerPollMs = 100;
 constexpr int NewPlayerPolls = 100;
-
-std::string ErrorCaption() { return CurrentLang()->Other.Error; }
-
-// The title after Previous and Next is shown only when the watcher does not show it anyway.
-bool ShowsPrevNextInfo() {
-  SettingsSnapshot settings = CurrentSettings();
-  return settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay;
-}
-
-// The display itself drops shows while the macro file runs.
-void ShowHotInfo(const std::string& text, int lines) { TheDesktop().DisplayHotInfo(text, lines); }
 
 std::string TwoDigits(int32_t n) {
   std::string text = std::to_string(n);
@@ -117,24 +85,10 @@ PlayerWindow TMyWinAmpClass::FindPlayer() const {
   return ThePlayerPort().FindPlayerWindow(className);
 }
 
-void TMyWinAmpClass::NotRunningBox() const {
-  std::string text = CurrentLang()->Errors.NotFindHandle;
-  TheDesktop().ShowMessageBox(text, ErrorCaption(), mb::kIconWarning);
-}
-
 PlayerWindow TMyWinAmpClass::Locate() {
   PlayerWindow window = FindPlayer();
   PlayerWnd = window;
   return window;
-}
-
-void TMyWinAmpClass::Command(uint32_t command, int times) {
-  PlayerWindow window = Locate();
-  if (!window) {
-    NotRunningBox();
-    return;
-  }
-  for (int i = 0; i < times; ++i) ThePlayerPort().SendCommand(window, command);
 }
 
 int32_t TMyWinAmpClass::Query(uint32_t code, int32_t argument, int32_t whenNotRunning) {
@@ -143,105 +97,81 @@ int32_t TMyWinAmpClass::Query(uint32_t code, int32_t argument, int32_t whenNotRu
   return ThePlayerPort().SendQuery(window, code, argument);
 }
 
-void TMyWinAmpClass::PlayTrack() {
-  if (PlayerWindow window = Locate()) return PlayOn(window);
-  if (StartPlayer(CurrentSettings()->WinAmpPath) <= 32) return;  // a failure with a text was shown
+LinkResult TMyWinAmpClass::Send(PlayerCommand command, bool readInfo) {
+  PlayerWindow window = Locate();
+  if (!window) return {LinkOutcome::NotRunning};
+  return SendTo(window, command, readInfo);
+}
+
+LinkResult TMyWinAmpClass::SendTo(PlayerWindow window, PlayerCommand command, bool readInfo) {
+  const int times = command == PlayerCommand::VolumeUp || command == PlayerCommand::VolumeDown ? 3 : 1;
+  for (int i = 0; i < times; ++i) ThePlayerPort().SendCommand(window, static_cast<uint32_t>(command));
+  return readInfo ? InfoOn(window) : LinkResult{};
+}
+
+void TMyWinAmpClass::Play(const std::string& folder, bool readInfo, std::function<void(const LinkResult&)> report) {
+  if (PlayerWindow window = Locate()) return report(SendTo(window, PlayerCommand::Play, readInfo));
+  LinkResult started = Start(folder);
+  if (started.outcome != LinkOutcome::Done) return report(started);
   // The shell returns before the new player has made its window: look for it for a while
   // rather than starting the player again and again. On the main thread this does not block.
   TheDesktop().PollThen(NewPlayerPollMs, NewPlayerPolls, [this] { return FindPlayer() != 0; },
-                        [this](bool) {
+                        [this, readInfo, report](bool) {
                           if (PlayerWindow window = Locate())
-                            PlayOn(window);
+                            report(SendTo(window, PlayerCommand::Play, readInfo));
                           else
-                            NotRunningBox();
+                            report({LinkOutcome::NotRunning});
                         });
 }
 
-void TMyWinAmpClass::PlayOn(PlayerWindow window) {
-  ThePlayerPort().SendCommand(window, cmd::Play);
-  if (CurrentSettings()->ShowInfoOnPlay) ShowTrackInfoOn(window);
-}
-
-void TMyWinAmpClass::PrevTrack() {
+LinkResult TMyWinAmpClass::Restart() {
   PlayerWindow window = Locate();
-  if (!window) return NotRunningBox();
-  ThePlayerPort().SendCommand(window, cmd::Prev);
-  if (ShowsPrevNextInfo()) ShowTrackInfoOn(window);
-}
-
-void TMyWinAmpClass::NextTrack() {
-  PlayerWindow window = Locate();
-  if (!window) return NotRunningBox();
-  ThePlayerPort().SendCommand(window, cmd::Next);
-  if (ShowsPrevNextInfo()) ShowTrackInfoOn(window);
-}
-
-void TMyWinAmpClass::PauseTrack() { Command(cmd::Pause); }
-void TMyWinAmpClass::StopTrack() { Command(cmd::Stop); }
-void TMyWinAmpClass::CloseWinamp() { Command(cmd::Close); }
-void TMyWinAmpClass::FadeOutAndStopTrack() { Command(cmd::FadeOutStop); }
-void TMyWinAmpClass::StopAfterTrack() { Command(cmd::StopAfterCurrent); }
-void TMyWinAmpClass::ShowWinampTrackInfo() { Command(cmd::FileInfo); }
-void TMyWinAmpClass::RunPlugin() { Command(cmd::Visualisation); }
-void TMyWinAmpClass::AddToBookMark() { Command(cmd::Bookmark); }
-void TMyWinAmpClass::PlayCD() { Command(cmd::AudioCd); }
-void TMyWinAmpClass::VolUp() { Command(cmd::VolumeUp, 3); }
-void TMyWinAmpClass::VolDown() { Command(cmd::VolumeDown, 3); }
-void TMyWinAmpClass::Fwd5Sec() { Command(cmd::Forward5Sec); }
-void TMyWinAmpClass::Rew5Sec() { Command(cmd::Back5Sec); }
-
-void TMyWinAmpClass::RestartWinamp() {
-  PlayerWindow window = Locate();
-  if (!window) return NotRunningBox();
+  if (!window) return {LinkOutcome::NotRunning};
   ThePlayerPort().SendQuery(window, ipc::Restart, 0);
+  return {};
 }
 
-// The status text names the state that the toggle sent right after it will set.
-void TMyWinAmpClass::ToggleShuffle(bool showStatus) {
+// The state read is the one before the toggle, so the toggle sent right after sets the other.
+LinkResult TMyWinAmpClass::Toggle(PlayerSwitch which, bool readState) {
+  const bool shuffle = which == PlayerSwitch::Shuffle;
   PlayerWindow window = Locate();
-  if (!window) return NotRunningBox();
-  if (showStatus) {
-    bool on = (ThePlayerPort().SendQuery(window, ipc::GetShuffle, 0) & 0xFF) != 0;
-    ShowHotInfo(on ? "Shuffle OFF" : "Shuffle ON", 1);
+  if (!window) return {LinkOutcome::NotRunning};
+  LinkResult result;
+  result.which = which;
+  if (readState) {
+    bool on = (ThePlayerPort().SendQuery(window, shuffle ? ipc::GetShuffle : ipc::GetRepeat, 0) & 0xFF) != 0;
+    result.outcome = on ? LinkOutcome::SwitchedOff : LinkOutcome::SwitchedOn;
   }
-  ThePlayerPort().SendCommand(window, cmd::Shuffle);
+  ThePlayerPort().SendCommand(window, shuffle ? kShuffleCommand : kRepeatCommand);
+  return result;
 }
 
-void TMyWinAmpClass::ToggleRepeat(bool showStatus) {
-  PlayerWindow window = Locate();
-  if (!window) return NotRunningBox();
-  if (showStatus) {
-    bool on = (ThePlayerPort().SendQuery(window, ipc::GetRepeat, 0) & 0xFF) != 0;
-    ShowHotInfo(on ? "Repeat OFF" : "Repeat ON", 1);
-  }
-  ThePlayerPort().SendCommand(window, cmd::Repeat);
-}
-
-int TMyWinAmpClass::StartPlayer(const std::string& folder) {
+LinkResult TMyWinAmpClass::Start(const std::string& folder) {
   int code = TheDesktop().StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
-  if (const char* text = StartErrorText(code)) TheDesktop().ShowMessageBox(text, ErrorCaption(), mb::kIconWarning);
-  return code;
+  if (code > 32) return {};
+  LinkResult result{LinkOutcome::StartFailed};
+  result.startCode = code;
+  return result;
 }
 
-void TMyWinAmpClass::RunWinamp(const std::string& folder) { StartPlayer(folder); }
-
-void TMyWinAmpClass::ShowHotTrackInfo() {
+LinkResult TMyWinAmpClass::ReadHotInfo() {
   PlayerWindow window = Locate();
-  if (!window) {
-    std::string text = CurrentLang()->Errors.NotFindHandle;
-    TheDesktop().ShowMessageBox(text, ErrorCaption(), mb::kIconError);
-    return;
-  }
-  ShowTrackInfoOn(window);
+  if (!window) return {LinkOutcome::NotRunning};
+  return InfoOn(window);
 }
 
-void TMyWinAmpClass::ShowTrackInfoOn(PlayerWindow window) {
-  std::string title, fileName, info;
-  ReadTrackInfoOn(window, title, fileName, info);
-  if (!info.empty()) ShowHotInfo(info, 2);
+LinkResult TMyWinAmpClass::InfoOn(PlayerWindow window) {
+  LinkResult result;
+  std::string title, fileName;
+  ReadTrackInfoOn(window, title, fileName, result.info);
+  if (!result.info.empty()) result.outcome = LinkOutcome::TrackInfo;
+  return result;
 }
 
-int32_t TMyWinAmpClass::GetStatus() { return Query(ipc::IsPlaying, 0, PlayerNotRunning); }
+PlayerStatus TMyWinAmpClass::GetStatus() {
+  return static_cast<PlayerStatus>(Query(ipc::IsPlaying, 0, PlayerNotRunning));
+}
+
 int32_t TMyWinAmpClass::GetListLength() { return Query(ipc::GetListLength, 0, 0); }
 int32_t TMyWinAmpClass::GetListPos() { return Query(ipc::GetListPos, 0, 0); }
 int32_t TMyWinAmpClass::IsRepeatOn() { return Query(ipc::GetRepeat, 0, 0); }

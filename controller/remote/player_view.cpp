@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned kPlaylistWriteWaitMs = 100;
 }  // namespace
 
-int32_t LinkPlayerView::Status() { return PlayerLink.GetStatus(); }
+int32_t LinkPlayerView::Status() { return static_cast<int32_t>(PlayerLink.GetStatus()); }
 std::string LinkPlayerView::VersionText() { return PlayerLink.GetVersionText(); }
 int32_t LinkPlayerView::ListLength() { return PlayerLink.GetListLength(); }
 int32_t LinkPlayerView::ListPos() { return PlayerLink.GetListPos(); }
@@ -40,6 +40,6 @@ void LinkPlayerView::RunAction(int number) {
 
 void LinkPlayerView::PlayTrackNumber(int32_t n) {
   PlayerLink.SetListPos(n);
-  PlayerLink.StopTrack();
-  PlayerLink.PlayTrack();
+  RunAction(4);  // Stop Track
+  RunAction(1);  // Play Track
 }

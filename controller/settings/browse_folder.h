@@ -2,9 +2,11 @@
 #pragma once
 #include <string>
 
+#include "settings/settings.h"
+
 // Lets the user pick the player's folder; stores it in WinAmpPath and saves the settings.
-// Nothing changes when the user cancels. Windows build only.
-void BrowseWinampFolder();
+// Nothing changes when the user cancels (Ready). Windows build only.
+SettingsFileOutcome BrowseWinampFolder();
 
 // WinAmpPath for a picked folder: a drive root ("D:\") as it is, any other folder with a
 // backslash added.

@@ -8,7 +8,7 @@
 #include "settings/browse_folder.h"
 #include "settings/settings.h"
 
-void BrowseWinampFolder() {
+SettingsFileOutcome BrowseWinampFolder() {
   const std::string title = CurrentLang()->Other.SelectDir;
   char displayName[MAX_PATH + 1] = {};
   BROWSEINFOA info = {};
@@ -19,12 +19,14 @@ void BrowseWinampFolder() {
   info.lpszTitle = title.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS;
   LPITEMIDLIST list = SHBrowseForFolderA(&info);
-  if (!list) return;  // cancelled; Wine may have scribbled on displayName, which is never read
+  if (!list) return SettingsFileOutcome::Ready;  // cancelled; Wine may have scribbled on displayName, which is never read
   char path[MAX_PATH + 1] = {};
+  SettingsFileOutcome outcome = SettingsFileOutcome::Ready;
   if (SHGetPathFromIDListA(list, path)) {
     const std::string folder = PickedFolderToWinAmpPath(path);
     UpdateSettings([&folder](TSettings& s) { s.WinAmpPath = folder; });
-    SaveSettings();
+    outcome = SaveSettings();
   }
   FreeItemList(list);
+  return outcome;
 }

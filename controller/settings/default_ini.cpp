@@ -3,7 +3,6 @@
 #include <mutex>
 #include <string>
 
-#include "platform/desktop.h"
 #include "settings/files.h"
 #include "settings/settings.h"
 
@@ -72,17 +71,10 @@ const char* const IniTemplate[kIniTemplateLines] = {
     ";20=Execute Macros",
 };
 
-bool GenerateIniFile(bool ask) {
-  const LangSnapshot lang = CurrentLang();
-  if (ask && TheDesktop().ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2,
-                                         lang->Other.Confirm, mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
-    return false;
+SettingsFileOutcome GenerateIniFile() {
   NewFile file(SettingsFilePath());
-  if (!file.IsOpen()) {
-    TheDesktop().ShowMessageBox(lang->Errors.ErrorCreateIni, lang->Other.Error, mb::kOk | mb::kIconError);
-    return false;
-  }
+  if (!file.IsOpen()) return SettingsFileOutcome::CannotCreate;
   // One write per line; a short write leaves a shorter file, as a full disk would.
   for (const char* line : IniTemplate) file.Write(line);
-  return true;
+  return SettingsFileOutcome::Ready;
 }

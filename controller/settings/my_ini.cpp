@@ -16,8 +16,8 @@ std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::strin
 
 TMyIniFile::TMyIniFile(const std::string& fileName, IniBackendKind kind) : FileName(fileName) {
   // Only the settings file is generated; a missing language file simply reads as defaults.
-  // A failed generation has shown its message; the store works all the same.
-  if (!IsReadableFile(FileName) && FileName == SettingsFilePath()) GenerateIniFile(false);
+  // A failed generation is for the opener to tell; the store works all the same.
+  if (!IsReadableFile(FileName) && FileName == SettingsFilePath()) creation_ = GenerateIniFile();
   backend_ = MakeIniBackend(kind, FileName);
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "settings/settings.h"
+
 class IniBackend {
  public:
   virtual ~IniBackend() = default;
@@ -26,7 +28,7 @@ std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::strin
 class TMyIniFile {
  public:
   // Opening the settings file (ProgramFolder() + "Quorlin.ini") when it is missing writes the
-  // default file first; any other missing file just reads as defaults.
+  // default file first (see Creation()); any other missing file just reads as defaults.
   explicit TMyIniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
   ~TMyIniFile();  // flushes
   TMyIniFile(const TMyIniFile&) = delete;
@@ -41,7 +43,10 @@ class TMyIniFile {
   void UpdateFile();
 
   const std::string FileName;
+  // CannotCreate when the settings file was missing and could not be generated.
+  SettingsFileOutcome Creation() const { return creation_; }
 
  private:
   std::unique_ptr<IniBackend> backend_;
+  SettingsFileOutcome creation_ = SettingsFileOutcome::Ready;
 };

@@ -29,19 +29,23 @@ const std::string& ProgramFolder();
 void SetProgramFolder(const std::string& folder);
 std::string SettingsFilePath();  // ProgramFolder() + "Quorlin.ini"
 
+// What came of making sure the settings file exists. The store works all the same when the
+// file cannot be created: it reads defaults and its writes are lost.
+enum class SettingsFileOutcome { Ready, Declined, CannotCreate };
+
 // The store on the settings file. Opening generates the file from the template when it is
 // missing. Closing (shutdown, after the last save) flushes and frees the store and resets the
 // settings record to zero; from then on LoadSettings and SaveSettings do nothing, so nothing
 // that runs late can write an empty record over the user's file.
-void OpenSettingsStore();
+SettingsFileOutcome OpenSettingsStore();
 void CloseSettingsStore();
 // Back to the program's first state: no store, not closed, a zero record, built-in texts.
 void ResetSettingsState();
 
 // Both reopen the store when the file has vanished, generating it again (once, however many
-// threads find it missing at the same time). Neither holds a lock while a message box waits.
-void LoadSettings();
-void SaveSettings();
+// threads find it missing at the same time); CannotCreate goes to the thread that tried.
+SettingsFileOutcome LoadSettings();
+SettingsFileOutcome SaveSettings();
 void LoadLanguage(const std::string& path);
 
 // Counts the completed LoadSettings calls. The status watcher remembers the count it saw and

@@ -18,11 +18,12 @@ bool closed = false;  // under reopenLock
 std::atomic<uint32_t> loads{0};
 
 // Makes sure a store is open on the settings file, re-creating it (which writes the default
-// file) when the file has vanished. Creation runs outside storeLock: when the file cannot be
-// written its message box waits for the user, and the other users of the store must not wait
-// with it. A second thread that finds the file missing meanwhile waits on reopenLock and then
-// finds the file the first one generated. False once the store has been closed.
-bool EnsureStore() {
+// file) when the file has vanished. Creation runs outside storeLock, so the other users of the
+// store do not wait on the disk. A second thread that finds the file missing meanwhile waits on
+// reopenLock and then finds the file the first one generated. False once the store has been
+// closed; `outcome` tells whether a missing file could be generated.
+bool EnsureStore(SettingsFileOutcome& outcome) {
+  outcome = SettingsFileOutcome::Ready;
   std::lock_guard<std::mutex> reopening(reopenLock);
   if (closed) return false;
   const std::string path = SettingsFilePath();
@@ -31,6 +32,7 @@ bool EnsureStore() {
     if (store && store->FileName == path && IsReadableFile(path)) return true;
   }
   auto fresh = std::make_unique<TMyIniFile>(path);
+  outcome = fresh->Creation();
   TheDesktop().Sleep(10);
   std::lock_guard<std::mutex> hold(storeLock);
   store.swap(fresh);
@@ -58,12 +60,14 @@ void WriteKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
 }
 }  // namespace
 
-void OpenSettingsStore() {
+SettingsFileOutcome OpenSettingsStore() {
   {
     std::lock_guard<std::mutex> reopening(reopenLock);
     closed = false;
   }
-  EnsureStore();
+  SettingsFileOutcome outcome;
+  EnsureStore(outcome);
+  return outcome;
 }
 
 void CloseSettingsStore() {
@@ -89,12 +93,13 @@ void ResetSettingsState() {
   PublishLang(TLang());
 }
 
-void LoadSettings() {
-  if (!EnsureStore()) return;
+SettingsFileOutcome LoadSettings() {
+  SettingsFileOutcome outcome;
+  if (!EnsureStore(outcome)) return outcome;
   TSettings s;
   {
     std::lock_guard<std::mutex> hold(storeLock);
-    if (!store) return;  // closed meanwhile
+    if (!store) return outcome;  // closed meanwhile
     for (const SettingKey& key : SettingKeys) ReadKey(*store, key, s);
   }
   if (s.Timer.Action < 1 || s.Timer.Action > 20) s.Timer.Action = 4;
@@ -103,10 +108,12 @@ void LoadSettings() {
   UpdateSettings([&s](TSettings& inForce) { inForce = s; });
   loads.fetch_add(1);
   LoadLanguage(ProgramFolder() + "Lang\\" + s.Lang);
+  return outcome;
 }
 
-void SaveSettings() {
-  if (!EnsureStore()) return;
+SettingsFileOutcome SaveSettings() {
+  SettingsFileOutcome outcome;
+  if (!EnsureStore(outcome)) return outcome;
   // Keys in SaveOrder, so a file written afresh lists them as it always has.
   static const auto order = [] {
     std::array<const SettingKey*, SavedSettingCount> sorted{};
@@ -116,8 +123,9 @@ void SaveSettings() {
   }();
   TSettings s = *CurrentSettings();
   std::lock_guard<std::mutex> hold(storeLock);
-  if (!store) return;
+  if (!store) return outcome;
   for (const SettingKey* key : order) WriteKey(*store, *key, s);
+  return outcome;
 }
 
 uint32_t SettingsLoadCount() { return loads.load(); }

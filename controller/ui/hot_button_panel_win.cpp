@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "actions/actions.h"
 #include "platform/main_thread.h"
 #include "platform/threads.h"
 #include "player/player_link.h"
@@ -65,11 +66,11 @@ void Redraw() {
 
 void RunButton(panel::Button button) {
   switch (button) {
-    case panel::Button::Previous: PlayerLink.PrevTrack(); break;
-    case panel::Button::Play: PlayerLink.PlayTrack(); break;
-    case panel::Button::Pause: PlayerLink.PauseTrack(); break;
-    case panel::Button::Stop: PlayerLink.StopTrack(); break;
-    case panel::Button::Next: PlayerLink.NextTrack(); break;
+    case panel::Button::Previous: RunAction(2); break;
+    case panel::Button::Play: RunAction(1); break;
+    case panel::Button::Pause: RunAction(3); break;
+    case panel::Button::Stop: RunAction(4); break;
+    case panel::Button::Next: RunAction(5); break;
     case panel::Button::None: return;
   }
   if ((button == panel::Button::Previous || button == panel::Button::Next) && Panel.ticker)
@@ -87,9 +88,9 @@ void CopyTrackLine() {
 
 void OnWheel(WPARAM wParam) {
   if (panel::WheelTurnsUp(static_cast<uint32_t>(wParam)))
-    PlayerLink.VolUp();
+    RunAction(18);  // Volume UP
   else
-    PlayerLink.VolDown();
+    RunAction(19);  // Volume Down
 }
 
 // The ticker line passes right clicks and the wheel to the panel, and shows no edit menu.

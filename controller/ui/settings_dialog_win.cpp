@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/outcome_messages.h"
 #include "platform/system_library_win.h"
 #include "resources/resource_ids.h"
 #include "settings/browse_folder.h"
@@ -49,7 +50,7 @@ void OnInitDialog(HWND dialog) {
   SetOpenWindow(OpenWindowKind::Settings, dialog);
   // The file, not the memory, is what the dialog shows; loading first also puts a language
   // file named in it on this very dialog.
-  LoadSettings();
+  ReportOutcome(LoadSettings());
   ApplySettingsTexts(dialog);
   ShowForm(dialog, FormFromSettings(*CurrentSettings()));
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
@@ -59,7 +60,7 @@ void OnInitDialog(HWND dialog) {
 void OnClose(HWND dialog) {
   const TSettingsForm form = ReadForm(dialog);
   UpdateSettings([&form](TSettings& s) { StoreForm(form, s); });
-  SaveSettings();
+  ReportOutcome(SaveSettings());
   if (onSaved) onSaved();
   EndDialog(dialog, 1);
 }
@@ -67,14 +68,14 @@ void OnClose(HWND dialog) {
 void OnCommand(HWND dialog, int id) {
   switch (id) {
     case IDC_BROWSE_WINAMP:
-      BrowseWinampFolder();
+      ReportOutcome(BrowseWinampFolder());
       SetControlText(dialog, IDC_WINAMP_PATH, CurrentSettings()->WinAmpPath);
       return;
     case IDC_SELECT_FONT: SelectFontDialog(dialog); return;
     case IDC_FONT_DEFAULT:
       UpdateSettings(ApplyFontDefaults);
       ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-      SaveSettings();
+      ReportOutcome(SaveSettings());
       return;
     default: return;
   }
@@ -160,5 +161,5 @@ void SelectFontDialog(HWND dialog) {
   choice.Underline = font.lfUnderline != 0;
   UpdateSettings([&choice](TSettings& settings) { ApplyFontChoice(choice, settings); });
   ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-  SaveSettings();
+  ReportOutcome(SaveSettings());
 }

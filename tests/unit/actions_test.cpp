@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/actions.h"
+#include "actions/outcome_messages.h"
 #include "player_doubles.h"
 
 using namespace player_test;
@@ -118,6 +119,81 @@ TEST_F(ActionsTest, HotTrackInfoActionShowsTheTrack) {
   ExecAction(16, 0);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Tune\r\n00:00 - 00:00", desktop.hotInfo[0].first);
+}
+
+LinkResult Outcome(LinkOutcome outcome, int startCode = 0, std::string info = "",
+                   PlayerSwitch which = PlayerSwitch::Shuffle) {
+  LinkResult result;
+  result.outcome = outcome;
+  result.startCode = startCode;
+  result.info = std::move(info);
+  result.which = which;
+  return result;
+}
+
+// What each outcome shows; box texts and captions come from the language in force.
+TEST(OutcomeMessages, EachOutcomeHasItsBoxOrHotInfoOrNothing) {
+  TLang lang;
+  lang.Errors.NotFindHandle = "no player";
+  lang.Errors.ErrorCreateIni = "no ini";
+  lang.Other.Error = "Oops";
+  using K = UserMessage::Kind;
+  const struct {
+    const char* name;
+    UserMessage message;
+    K kind;
+    const char* text;
+    const char* caption;
+    unsigned flags;
+    int lines;
+  } cases[] = {
+      {"done", MessageFor(Outcome(LinkOutcome::Done), lang), K::None, "", "", 0, 0},
+      {"not running", MessageFor(Outcome(LinkOutcome::NotRunning), lang), K::Box, "no player", "Oops",
+       mb::kIconWarning, 0},
+      {"not running, hot info", MessageFor(Outcome(LinkOutcome::NotRunning), lang, mb::kIconError), K::Box,
+       "no player", "Oops", mb::kIconError, 0},
+      {"start failed", MessageFor(Outcome(LinkOutcome::StartFailed, 2), lang), K::Box, "File not found.", "Oops",
+       mb::kIconWarning, 0},
+      {"start failed without text", MessageFor(Outcome(LinkOutcome::StartFailed, 4), lang), K::None, "", "", 0, 0},
+      {"track info", MessageFor(Outcome(LinkOutcome::TrackInfo, 0, "Song\r\n00:01 - 00:02"), lang), K::HotInfo,
+       "Song\r\n00:01 - 00:02", "", 0, 2},
+      {"shuffle on", MessageFor(Outcome(LinkOutcome::SwitchedOn, 0, "", PlayerSwitch::Shuffle), lang), K::HotInfo,
+       "Shuffle ON", "", 0, 1},
+      {"shuffle off", MessageFor(Outcome(LinkOutcome::SwitchedOff, 0, "", PlayerSwitch::Shuffle), lang), K::HotInfo,
+       "Shuffle OFF", "", 0, 1},
+      {"repeat on", MessageFor(Outcome(LinkOutcome::SwitchedOn, 0, "", PlayerSwitch::Repeat), lang), K::HotInfo,
+       "Repeat ON", "", 0, 1},
+      {"repeat off", MessageFor(Outcome(LinkOutcome::SwitchedOff, 0, "", PlayerSwitch::Repeat), lang), K::HotInfo,
+       "Repeat OFF", "", 0, 1},
+      {"settings file ready", MessageFor(SettingsFileOutcome::Ready, lang), K::None, "", "", 0, 0},
+      {"settings file declined", MessageFor(SettingsFileOutcome::Declined, lang), K::None, "", "", 0, 0},
+      {"settings file cannot be created", MessageFor(SettingsFileOutcome::CannotCreate, lang), K::Box, "no ini",
+       "Oops", mb::kOk | mb::kIconError, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.kind, c.message.kind);
+    EXPECT_EQ(c.text, c.message.text);
+    EXPECT_EQ(c.caption, c.message.caption);
+    EXPECT_EQ(c.flags, c.message.flags);
+    EXPECT_EQ(c.lines, c.message.lines);
+  }
+}
+
+TEST(OutcomeMessages, ShowPutsABoxOrHotInfoOnTheDesktopAndNothingElse) {
+  RecordingDesktop desktop;
+  Show({UserMessage::Kind::None, "ignored"}, desktop);
+  EXPECT_TRUE(desktop.boxes.empty());
+  EXPECT_TRUE(desktop.hotInfo.empty());
+  Show({UserMessage::Kind::Box, "text", "caption", mb::kIconWarning}, desktop);
+  Show({UserMessage::Kind::HotInfo, "info", "", 0, 2}, desktop);
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("text", desktop.boxes[0].text);
+  EXPECT_EQ("caption", desktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+  ASSERT_EQ(1u, desktop.hotInfo.size());
+  EXPECT_EQ("info", desktop.hotInfo[0].first);
+  EXPECT_EQ(2, desktop.hotInfo[0].second);
 }
 
 }  // namespace

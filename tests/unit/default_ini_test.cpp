@@ -1,6 +1,7 @@
 // The default settings file and its generation.
 #include <gtest/gtest.h>
 
+#include "actions/outcome_messages.h"
 #include "settings/default_ini.h"
 #include "settings_test_support.h"
 
@@ -29,15 +30,15 @@ using GenerateIniFileTest = ProgramFolderTest;
 TEST_F(GenerateIniFileTest, WritesTheTemplateByteForByteWithoutAsking) {
   ASSERT_EQ(980u, kExpectedIni.size());
   folder.Write("Quorlin.ini", "old content that is longer than nothing\r\n");
-  EXPECT_TRUE(GenerateIniFile(false));
+  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFile());
   EXPECT_EQ(kExpectedIni, folder.Read("Quorlin.ini"));
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
-TEST_F(GenerateIniFileTest, AsksFirstAndKeepsTheFileOnNo) {
+TEST_F(GenerateIniFileTest, OnRequestAsksFirstAndKeepsTheFileOnNo) {
   folder.Write("Quorlin.ini", "[Main]\r\nLang=mine\r\n");
   desktop.answer = mb::kIdNo;
-  EXPECT_FALSE(GenerateIniFile(true));
+  EXPECT_EQ(SettingsFileOutcome::Declined, GenerateIniFileOnRequest());
   EXPECT_EQ("[Main]\r\nLang=mine\r\n", folder.Read("Quorlin.ini"));
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Generate new INI file ?\r\nExists INI will be overwrite !!!", desktop.boxes[0].text);
@@ -45,19 +46,22 @@ TEST_F(GenerateIniFileTest, AsksFirstAndKeepsTheFileOnNo) {
   EXPECT_EQ(mb::kYesNo | mb::kIconInformation, desktop.boxes[0].flags);
 
   desktop.answer = mb::kIdYes;
-  EXPECT_TRUE(GenerateIniFile(true));
+  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFileOnRequest());
   EXPECT_EQ(kExpectedIni, folder.Read("Quorlin.ini"));
   EXPECT_EQ(2u, desktop.boxes.size());
 }
 
-TEST_F(GenerateIniFileTest, ShowsTheErrorOncePerFailedAttempt) {
+TEST_F(GenerateIniFileTest, OnRequestShowsTheErrorOncePerFailedAttempt) {
   // A program folder below a plain file cannot hold files, not even for root.
   folder.Write("plain", "x");
   SetProgramFolder(folder.Path() + "plain\\sub\\");
   ChangeLang([](TLang& l) { l.Errors.ErrorCreateIni = "No INI"; });  // the texts come from the language
+  EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFile());
+  EXPECT_TRUE(desktop.boxes.empty());  // the settings code only reports
+  desktop.answer = mb::kIdYes;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    EXPECT_FALSE(GenerateIniFile(false));
-    ASSERT_EQ(static_cast<size_t>(attempt), desktop.boxes.size());
+    EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFileOnRequest());
+    ASSERT_EQ(static_cast<size_t>(2 * attempt), desktop.boxes.size());  // the question, then the error
     EXPECT_EQ("No INI", desktop.boxes.back().text);
     EXPECT_EQ("Error !!!", desktop.boxes.back().caption);
     EXPECT_EQ(mb::kOk | mb::kIconError, desktop.boxes.back().flags);

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "actions/actions.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
 #include "player_doubles.h"
@@ -110,13 +111,13 @@ TEST_P(PlayWithoutPlayer, StartsThePlayerAndPlaysOnceItsWindowAppearsOrGivesUpWi
     if (++polls == c.windowAtPoll) port.windows[kClass] = 12;  // the new player made its window
   };
   if (c.mainThread) {
-    PlayerLink.PlayTrack();
+    RunAction(1);  // Play Track
     EXPECT_TRUE(port.Commands(40045).empty());  // never played on the spot: it returns at once
     ASSERT_TRUE(ServeUntil([&] {
       return c.plays ? !port.Commands(40045).empty() : c.box ? !desktop.boxes.empty() : true;
     }));
   } else {
-    std::thread([] { PlayerLink.PlayTrack(); }).join();
+    std::thread([] { RunAction(1); }).join();
   }
   ASSERT_EQ(1u, desktop.starts.size());
   EXPECT_EQ("C:\\Player\\Winamp.exe", desktop.starts[0].first);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "actions/actions.h"
 #include "player/player_link.h"
 #include "player_doubles.h"
 
@@ -10,48 +11,59 @@ namespace {
 
 struct CommandCase {
   const char* name;
-  std::function<void(TMyWinAmpClass&)> run;
+  int action;  // the catalogue's action that runs it
+  std::function<LinkResult(TMyWinAmpClass&)> run;
   Sent sent;
+  LinkOutcome outcome = LinkOutcome::Done;
 };
 
+LinkResult Quiet(TMyWinAmpClass& p, PlayerSwitch which) { return p.Toggle(which, false); }
+
 const CommandCase kCommands[] = {
-    {"PrevTrack", [](TMyWinAmpClass& p) { p.PrevTrack(); }, {"cmd 40044 @7"}},
-    {"PauseTrack", [](TMyWinAmpClass& p) { p.PauseTrack(); }, {"cmd 40046 @7"}},
-    {"StopTrack", [](TMyWinAmpClass& p) { p.StopTrack(); }, {"cmd 40047 @7"}},
-    {"NextTrack", [](TMyWinAmpClass& p) { p.NextTrack(); }, {"cmd 40048 @7"}},
-    {"CloseWinamp", [](TMyWinAmpClass& p) { p.CloseWinamp(); }, {"cmd 40001 @7"}},
-    {"RestartWinamp", [](TMyWinAmpClass& p) { p.RestartWinamp(); }, {"query 135 0 @7"}},
-    {"FadeOutAndStopTrack", [](TMyWinAmpClass& p) { p.FadeOutAndStopTrack(); }, {"cmd 40147 @7"}},
-    {"StopAfterTrack", [](TMyWinAmpClass& p) { p.StopAfterTrack(); }, {"cmd 40157 @7"}},
-    {"ShowWinampTrackInfo", [](TMyWinAmpClass& p) { p.ShowWinampTrackInfo(); }, {"cmd 40188 @7"}},
-    {"RunPlugin", [](TMyWinAmpClass& p) { p.RunPlugin(); }, {"cmd 40192 @7"}},
-    {"ToggleShuffleQuiet", [](TMyWinAmpClass& p) { p.ToggleShuffle(false); }, {"cmd 40023 @7"}},
-    {"ToggleRepeatQuiet", [](TMyWinAmpClass& p) { p.ToggleRepeat(false); }, {"cmd 40022 @7"}},
-    {"ToggleShuffleWithStatus", [](TMyWinAmpClass& p) { p.ToggleShuffle(true); }, {"query 250 0 @7", "cmd 40023 @7"}},
-    {"ToggleRepeatWithStatus", [](TMyWinAmpClass& p) { p.ToggleRepeat(true); }, {"query 251 0 @7", "cmd 40022 @7"}},
-    {"AddToBookMark", [](TMyWinAmpClass& p) { p.AddToBookMark(); }, {"cmd 40321 @7"}},
-    {"PlayCD", [](TMyWinAmpClass& p) { p.PlayCD(); }, {"cmd 40323 @7"}},
-    {"VolUp", [](TMyWinAmpClass& p) { p.VolUp(); }, {"cmd 40058 @7", "cmd 40058 @7", "cmd 40058 @7"}},
-    {"VolDown", [](TMyWinAmpClass& p) { p.VolDown(); }, {"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7"}},
-    {"Fwd5Sec", [](TMyWinAmpClass& p) { p.Fwd5Sec(); }, {"cmd 40148 @7"}},
-    {"Rew5Sec", [](TMyWinAmpClass& p) { p.Rew5Sec(); }, {"cmd 40144 @7"}},
+    {"PrevTrack", 2, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Prev); }, {"cmd 40044 @7"}},
+    {"PauseTrack", 3, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Pause); }, {"cmd 40046 @7"}},
+    {"StopTrack", 4, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Stop); }, {"cmd 40047 @7"}},
+    {"NextTrack", 5, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Next); }, {"cmd 40048 @7"}},
+    {"CloseWinamp", 6, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Close); }, {"cmd 40001 @7"}},
+    {"RestartWinamp", 7, [](TMyWinAmpClass& p) { return p.Restart(); }, {"query 135 0 @7"}},
+    {"FadeOutAndStopTrack", 8, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::FadeOutStop); }, {"cmd 40147 @7"}},
+    {"StopAfterTrack", 9, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::StopAfterCurrent); }, {"cmd 40157 @7"}},
+    {"ShowWinampTrackInfo", 10, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::FileInfo); }, {"cmd 40188 @7"}},
+    {"RunPlugin", 11, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Visualisation); }, {"cmd 40192 @7"}},
+    {"ToggleShuffleQuiet", 12, [](TMyWinAmpClass& p) { return Quiet(p, PlayerSwitch::Shuffle); }, {"cmd 40023 @7"}},
+    {"ToggleRepeatQuiet", 13, [](TMyWinAmpClass& p) { return Quiet(p, PlayerSwitch::Repeat); }, {"cmd 40022 @7"}},
+    {"ToggleShuffleWithStatus", 12, [](TMyWinAmpClass& p) { return p.Toggle(PlayerSwitch::Shuffle, true); },
+     {"query 250 0 @7", "cmd 40023 @7"}, LinkOutcome::SwitchedOn},
+    {"ToggleRepeatWithStatus", 13, [](TMyWinAmpClass& p) { return p.Toggle(PlayerSwitch::Repeat, true); },
+     {"query 251 0 @7", "cmd 40022 @7"}, LinkOutcome::SwitchedOn},
+    {"AddToBookMark", 14, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Bookmark); }, {"cmd 40321 @7"}},
+    {"PlayCD", 15, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::AudioCd); }, {"cmd 40323 @7"}},
+    {"VolUp", 18, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::VolumeUp); },
+     {"cmd 40058 @7", "cmd 40058 @7", "cmd 40058 @7"}},
+    {"VolDown", 19, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::VolumeDown); },
+     {"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7"}},
+    {"Fwd5Sec", 20, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Forward5Sec); }, {"cmd 40148 @7"}},
+    {"Rew5Sec", 21, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Back5Sec); }, {"cmd 40144 @7"}},
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
-class PlayerCommand : public PlayerFixture, public ::testing::WithParamInterface<CommandCase> {};
+class LinkCommand : public PlayerFixture, public ::testing::WithParamInterface<CommandCase> {};
 
-TEST_P(PlayerCommand, SendsItsMessagesToTheOneWindowItLocated) {
-  GetParam().run(PlayerLink);
+TEST_P(LinkCommand, SendsItsMessagesToTheOneWindowItLocated) {
+  EXPECT_EQ(GetParam().outcome, GetParam().run(PlayerLink).outcome);
   EXPECT_EQ(GetParam().sent, port.sent);
   EXPECT_EQ(std::vector<std::string>{kClass}, port.finds);
   EXPECT_EQ(kWindow, PlayerLink.PlayerWnd.load());
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
-TEST_P(PlayerCommand, WithoutPlayerShowsTheWarningOnceAndSendsNothing) {
+// The link only reports; the action that ran it shows the warning.
+TEST_P(LinkCommand, WithoutPlayerSendsNothingAndItsActionShowsTheWarningOnce) {
   NoPlayer();
-  GetParam().run(PlayerLink);
+  EXPECT_EQ(LinkOutcome::NotRunning, GetParam().run(PlayerLink).outcome);
+  EXPECT_TRUE(desktop.boxes.empty());
+  RunAction(GetParam().action);
   EXPECT_TRUE(port.sent.empty());
   EXPECT_EQ(0u, PlayerLink.PlayerWnd.load());
   ASSERT_EQ(1u, desktop.boxes.size());
@@ -60,14 +72,14 @@ TEST_P(PlayerCommand, WithoutPlayerShowsTheWarningOnceAndSendsNothing) {
   EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlayerCommand, ::testing::ValuesIn(kCommands),
+INSTANTIATE_TEST_SUITE_P(Table, LinkCommand, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PlayerLinkTest : public PlayerFixture {};
 
 TEST_F(PlayerLinkTest, QueriesWithoutPlayerGiveFixedAnswersAndShowNothing) {
   NoPlayer();
-  EXPECT_EQ(31337, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::NotRunning, PlayerLink.GetStatus());
   EXPECT_EQ(0, PlayerLink.GetListLength());
   EXPECT_EQ(0, PlayerLink.GetListPos());
   EXPECT_EQ("", PlayerLink.GetVersionText());
@@ -87,7 +99,7 @@ TEST_F(PlayerLinkTest, QueriesPassThePlayersAnswerOn) {
   port.Answer(125, 4);
   port.Answer(250, 0x100);
   port.Answer(251, 1);
-  EXPECT_EQ(3, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::Paused, PlayerLink.GetStatus());
   EXPECT_EQ(12, PlayerLink.GetListLength());
   EXPECT_EQ(4, PlayerLink.GetListPos());
   EXPECT_EQ(0x100, PlayerLink.IsShuffleOn());
@@ -136,9 +148,9 @@ TEST_F(PlayerLinkTest, VolumeIsZeroWhenTheProcessCannotBeOpenedOrRead) {
 
 TEST_F(PlayerLinkTest, TheNextOperationLooksForAChangedWindowClass) {
   port.windows["Other Player"] = 9;
-  PlayerLink.StopTrack();
+  PlayerLink.Send(PlayerCommand::Stop);
   Set([](TSettings& s) { s.WinampHdr = "Other Player"; });
-  PlayerLink.StopTrack();
+  PlayerLink.Send(PlayerCommand::Stop);
   EXPECT_EQ((std::vector<std::string>{kClass, "Other Player"}), port.finds);
   EXPECT_EQ((Sent{"cmd 40047 @7", "cmd 40047 @9"}), port.sent);
 }
@@ -260,19 +272,19 @@ TEST_F(TrackInfoTest, TextsEndAtTheTerminatorOrAfter8192BytesAndAFailedCopyIsEmp
 }
 
 TEST_F(TrackInfoTest, HotTrackInfoShowsTwoLinesOrTheErrorBox) {
-  PlayerLink.ShowHotTrackInfo();
+  RunAction(17);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
   EXPECT_EQ(2, desktop.hotInfo[0].second);
   EXPECT_EQ(1u, port.finds.size());
 
   port.Answer(124, 0);
-  PlayerLink.ShowHotTrackInfo();
+  RunAction(17);
   EXPECT_EQ(1u, desktop.hotInfo.size());
   EXPECT_TRUE(desktop.boxes.empty());
 
   NoPlayer();
-  PlayerLink.ShowHotTrackInfo();
+  RunAction(17);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -293,22 +305,22 @@ TEST_F(TrackInfoTest, InformationAfterPlayPreviousAndNextFollowsTheSettings) {
     Set([&](TSettings& s) { s.ShowInfoOnPlay = c.onPlay; s.ShowPrevNextTrackInfo = c.prevNext; });
     SCOPED_TRACE(std::to_string(c.onPlay) + std::to_string(c.prevNext));
     desktop.hotInfo.clear();
-    PlayerLink.PlayTrack();
+    RunAction(1);
     EXPECT_EQ(c.afterPlay, desktop.hotInfo.size());
     desktop.hotInfo.clear();
-    PlayerLink.PrevTrack();
+    RunAction(2);
     EXPECT_EQ(c.afterPrev, desktop.hotInfo.size());
     desktop.hotInfo.clear();
     port.sent.clear();
     port.finds.clear();
-    PlayerLink.NextTrack();
+    RunAction(5);
     EXPECT_EQ(c.afterNext, desktop.hotInfo.size());
     EXPECT_EQ("cmd 40048 @7", port.sent.front());
     EXPECT_EQ(1u, port.finds.size());
   }
   Set([](TSettings& s) { s.ShowInfoOnPlay = true; });
   desktop.hotInfo.clear();
-  PlayerLink.PlayTrack();
+  RunAction(1);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
   EXPECT_EQ(2, desktop.hotInfo[0].second);
@@ -323,10 +335,11 @@ TEST_F(PlayerLinkTest, ToggleStatusNamesTheStateTheToggleWillSet) {
       {true, 0, "Shuffle ON"}, {true, 1, "Shuffle OFF"}, {true, 0x100, "Shuffle ON"},
       {false, 0, "Repeat ON"}, {false, 1, "Repeat OFF"}, {false, 0x7FFFFF00, "Repeat ON"},
   };
+  Set([](TSettings& s) { s.ShowShuffleStatus = s.ShowRepeatStatus = true; });
   for (const auto& c : cases) {
     port.Answer(c.shuffle ? 250 : 251, c.answer);
     desktop.hotInfo.clear();
-    c.shuffle ? PlayerLink.ToggleShuffle(true) : PlayerLink.ToggleRepeat(true);
+    RunAction(c.shuffle ? 12 : 13);
     ASSERT_EQ(1u, desktop.hotInfo.size()) << c.text;
     EXPECT_EQ(c.text, desktop.hotInfo[0].first);
     EXPECT_EQ(1, desktop.hotInfo[0].second);
@@ -345,7 +358,7 @@ TEST_F(PlayerLinkTest, RunWinampJoinsFolderAndFileAndPassesTheFolderPart) {
   };
   for (const auto& c : cases) {
     desktop.starts.clear();
-    PlayerLink.RunWinamp(c.path);
+    EXPECT_EQ(LinkOutcome::Done, PlayerLink.Start(c.path).outcome);
     ASSERT_EQ(1u, desktop.starts.size());
     EXPECT_EQ(c.file, desktop.starts[0].first);
     EXPECT_EQ(c.folder, desktop.starts[0].second);
@@ -364,10 +377,15 @@ TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
       {32, "The specified dynamic-link library was not found."},
       {1, nullptr}, {4, nullptr}, {12, nullptr}, {25, nullptr}, {33, nullptr}, {42, nullptr},
   };
+  Set([](TSettings& s) { s.WinAmpPath = "C:\\Apps\\"; });
   for (const auto& c : cases) {
     desktop.boxes.clear();
     desktop.startCode = c.first;
-    PlayerLink.RunWinamp("C:\\Apps\\");
+    LinkResult started = PlayerLink.Start("C:\\Apps\\");
+    EXPECT_EQ(c.first <= 32 ? LinkOutcome::StartFailed : LinkOutcome::Done, started.outcome) << c.first;
+    EXPECT_EQ(c.first <= 32 ? c.first : 0, started.startCode);
+    EXPECT_TRUE(desktop.boxes.empty());
+    RunAction(16);
     if (!c.second) {
       EXPECT_TRUE(desktop.boxes.empty()) << c.first;
       continue;

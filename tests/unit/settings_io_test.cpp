@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "actions/outcome_messages.h"
 #include "settings/default_ini.h"
 #include "settings_test_support.h"
 
@@ -131,7 +132,7 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
 }
 
 TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {
-  ASSERT_TRUE(GenerateIniFile(false));
+  ASSERT_EQ(SettingsFileOutcome::Ready, GenerateIniFile());
   std::string text = folder.Read("Quorlin.ini");
   text.replace(text.find("\"Winamp v1.x\""), 13, "My Player");
   text.replace(text.find("TimeOut=5"), 9, "TimeOut=30");
@@ -161,29 +162,33 @@ TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
   LoadSettings();
   UpdateSettings([](TSettings& s) { s.RemoteControl.ListenPort = 1234; });
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  SaveSettings();
+  EXPECT_EQ(SettingsFileOutcome::Ready, SaveSettings());
   const std::string saved = folder.Read("Quorlin.ini");
   EXPECT_NE(std::string::npos, saved.find("ListenPort=1234"));
   EXPECT_NE(std::string::npos, saved.find("TimeOut=5"));  // from the regenerated template
 
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  LoadSettings();
+  EXPECT_EQ(SettingsFileOutcome::Ready, LoadSettings());
   EXPECT_EQ(80, CurrentSettings()->RemoteControl.ListenPort);
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
-TEST_F(SettingsFile, UncreatableFileShowsTheErrorOncePerLoadOrSaveAndReadsDefaults) {
+// Loading and saving only report the failure; the caller's report shows it.
+TEST_F(SettingsFile, UncreatableFileIsReportedOncePerLoadOrSaveAndReadsDefaults) {
   folder.Write("plain", "x");
   SetProgramFolder(folder.Path() + "plain\\sub\\");
-  LoadSettings();
+  const SettingsFileOutcome loaded = LoadSettings();
+  EXPECT_EQ(SettingsFileOutcome::CannotCreate, loaded);
+  EXPECT_TRUE(desktop.boxes.empty());
+  ReportOutcome(loaded);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
   EXPECT_EQ(11111, CurrentSettings()->RemoteControl.ListenPort);
   EXPECT_EQ("Guest", CurrentSettings()->RemoteControl.UserName);
-  SaveSettings();
+  ReportOutcome(SaveSettings());
   EXPECT_EQ(2u, desktop.boxes.size());
-  LoadSettings();
+  ReportOutcome(LoadSettings());
   EXPECT_EQ(3u, desktop.boxes.size());
   EXPECT_EQ("x", folder.Read("plain"));
 }
@@ -201,7 +206,7 @@ TEST_F(SettingsFile, AfterTheStoreIsClosedNothingWritesTheFileAgain) {
   LoadSettings();
   EXPECT_EQ(onClose, folder.Read("Quorlin.ini"));
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  SaveSettings();
+  EXPECT_EQ(SettingsFileOutcome::Ready, SaveSettings());
   EXPECT_FALSE(folder.Exists("Quorlin.ini"));
   EXPECT_TRUE(desktop.boxes.empty());
 }

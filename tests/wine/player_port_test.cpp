@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "actions/actions.h"
+#include "actions/outcome_messages.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
 #include "settings/settings.h"
@@ -138,7 +140,7 @@ class PlayerPortTest : public ::testing::Test {
 
 TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
   ASSERT_NE(nullptr, StartPlayer());
-  PlayerLink.VolUp();
+  PlayerLink.Send(PlayerCommand::VolumeUp);
   ASSERT_TRUE(WaitForJournal("40058", 3)) << Journal();
   EXPECT_EQ(3u, LinesContaining(Journal(), "40058")) << Journal();
   EXPECT_TRUE(recorder.boxes.empty());
@@ -146,18 +148,18 @@ TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
 
 TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
   ASSERT_NE(nullptr, StartPlayer());
-  PlayerLink.PlayTrack();
-  EXPECT_EQ(1, PlayerLink.GetStatus());
-  PlayerLink.PauseTrack();
-  EXPECT_EQ(3, PlayerLink.GetStatus());
-  PlayerLink.StopTrack();
-  EXPECT_EQ(0, PlayerLink.GetStatus());
+  RunAction(1);  // Play Track
+  EXPECT_EQ(PlayerStatus::Playing, PlayerLink.GetStatus());
+  PlayerLink.Send(PlayerCommand::Pause);
+  EXPECT_EQ(PlayerStatus::Paused, PlayerLink.GetStatus());
+  PlayerLink.Send(PlayerCommand::Stop);
+  EXPECT_EQ(PlayerStatus::Stopped, PlayerLink.GetStatus());
 
   int32_t shuffle = PlayerLink.IsShuffleOn() & 0xFF;
-  PlayerLink.ToggleShuffle(false);
+  PlayerLink.Toggle(PlayerSwitch::Shuffle, false);
   EXPECT_NE(shuffle == 0, (PlayerLink.IsShuffleOn() & 0xFF) == 0);
   int32_t repeat = PlayerLink.IsRepeatOn() & 0xFF;
-  PlayerLink.ToggleRepeat(false);
+  PlayerLink.Toggle(PlayerSwitch::Repeat, false);
   EXPECT_NE(repeat == 0, (PlayerLink.IsRepeatOn() & 0xFF) == 0);
 
   ASSERT_GE(PlayerLink.GetListLength(), 2);
@@ -195,12 +197,12 @@ TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) 
 
 TEST_F(PlayerPortTest, VolumeByteFollowsTheVolumeCommands) {
   ASSERT_NE(nullptr, StartPlayer());
-  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() > 0; ++i) PlayerLink.VolDown();
+  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() > 0; ++i) PlayerLink.Send(PlayerCommand::VolumeDown);
   EXPECT_EQ(0, PlayerLink.GetVolumePercent());
-  PlayerLink.VolUp();
+  PlayerLink.Send(PlayerCommand::VolumeUp);
   int32_t up = PlayerLink.GetVolumePercent();
   EXPECT_GT(up, 0);
-  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() < 100; ++i) PlayerLink.VolUp();
+  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() < 100; ++i) PlayerLink.Send(PlayerCommand::VolumeUp);
   EXPECT_EQ(100, PlayerLink.GetVolumePercent());
 }
 
@@ -208,24 +210,24 @@ TEST_F(PlayerPortTest, CloseEndsThePlayerAndRestartBringsANewOne) {
   HWND first = StartPlayer();
   ASSERT_NE(nullptr, first);
   DWORD firstProcess = ProcessOf(first);
-  PlayerLink.RestartWinamp();
+  PlayerLink.Restart();
   ASSERT_TRUE(wt::WaitFor(
       [&] {
         HWND now = FindWindowA(kPlayerClass, nullptr);
         return now && now != first && ProcessOf(now) != firstProcess;
       },
       10000));
-  EXPECT_NE(PlayerNotRunning, PlayerLink.GetStatus());
+  EXPECT_NE(PlayerStatus::NotRunning, PlayerLink.GetStatus());
 
-  PlayerLink.CloseWinamp();
+  PlayerLink.Send(PlayerCommand::Close);
   ASSERT_TRUE(wt::WaitFor([] { return FindWindowA(kPlayerClass, nullptr) == nullptr; }, 10000));
-  EXPECT_EQ(PlayerNotRunning, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::NotRunning, PlayerLink.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  PlayerLink.RunWinamp(folder.Path());
+  ReportOutcome(PlayerLink.Start(folder.Path()));
   HWND window = wt::WaitForWindow(kPlayerClass, nullptr, 10000);
   ASSERT_NE(nullptr, window);
   EXPECT_EQ(Lower(folder.Path() + "Winamp.exe"), Lower(ImagePath(window)));
@@ -233,7 +235,7 @@ TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
 }
 
 TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
-  PlayerLink.RunWinamp(folder.Path());
+  ReportOutcome(PlayerLink.Start(folder.Path()));
   ASSERT_EQ(1u, recorder.boxes.size());
   EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
   EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));
@@ -241,9 +243,9 @@ TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
 
 TEST_F(PlayerPortTest, PlayWithoutPlayerStartsItAndPlays) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  PlayerLink.PlayTrack();
+  RunAction(1);  // Play Track
   EXPECT_NE(nullptr, FindWindowA(kPlayerClass, nullptr));
-  EXPECT_EQ(1, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::Playing, PlayerLink.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

@@ -1,0 +1,58 @@
+#include "actions/outcome_messages.h"
+
+#include "player/start_errors.h"
+#include "settings/default_ini.h"
+
+UserMessage MessageFor(const LinkResult& result, const TLang& lang, unsigned notRunningFlags) {
+  UserMessage message;
+  switch (result.outcome) {
+    case LinkOutcome::Done: break;
+    case LinkOutcome::NotRunning:
+      message = {UserMessage::Kind::Box, lang.Errors.NotFindHandle, lang.Other.Error, notRunningFlags};
+      break;
+    case LinkOutcome::StartFailed:
+      // Start codes without a text of their own show nothing.
+      if (const char* text = StartErrorText(result.startCode))
+        message = {UserMessage::Kind::Box, text, lang.Other.Error, mb::kIconWarning};
+      break;
+    case LinkOutcome::TrackInfo: message = {UserMessage::Kind::HotInfo, result.info, "", 0, 2}; break;
+    case LinkOutcome::SwitchedOn:
+    case LinkOutcome::SwitchedOff: {
+      std::string text = result.which == PlayerSwitch::Shuffle ? "Shuffle" : "Repeat";
+      text += result.outcome == LinkOutcome::SwitchedOn ? " ON" : " OFF";
+      message = {UserMessage::Kind::HotInfo, text, "", 0, 1};
+      break;
+    }
+  }
+  return message;
+}
+
+UserMessage MessageFor(SettingsFileOutcome outcome, const TLang& lang) {
+  if (outcome != SettingsFileOutcome::CannotCreate) return {};
+  return {UserMessage::Kind::Box, lang.Errors.ErrorCreateIni, lang.Other.Error, mb::kOk | mb::kIconError};
+}
+
+void Show(const UserMessage& message, Desktop& desktop) {
+  switch (message.kind) {
+    case UserMessage::Kind::None: break;
+    case UserMessage::Kind::Box: desktop.ShowMessageBox(message.text, message.caption, message.flags); break;
+    // The display itself drops shows while the macro file runs.
+    case UserMessage::Kind::HotInfo: desktop.DisplayHotInfo(message.text, message.lines); break;
+  }
+}
+
+void ReportOutcome(const LinkResult& result, unsigned notRunningFlags) {
+  Show(MessageFor(result, *CurrentLang(), notRunningFlags), TheDesktop());
+}
+
+void ReportOutcome(SettingsFileOutcome outcome) { Show(MessageFor(outcome, *CurrentLang()), TheDesktop()); }
+
+SettingsFileOutcome GenerateIniFileOnRequest() {
+  const LangSnapshot lang = CurrentLang();
+  if (TheDesktop().ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2, lang->Other.Confirm,
+                                  mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
+    return SettingsFileOutcome::Declined;
+  SettingsFileOutcome outcome = GenerateIniFile();
+  ReportOutcome(outcome);
+  return outcome;
+}
