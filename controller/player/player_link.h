@@ -52,7 +52,8 @@ enum class LinkOutcome {
 };
 
 struct LinkResult {
-  LinkOutcome outcome = LinkOutcome::Done;
+  LinkResult(LinkOutcome outcome = LinkOutcome::Done) : outcome(outcome) {}
+  LinkOutcome outcome;
   int startCode = 0;   // StartFailed: the shell's code (32 or below)
   std::string info;    // TrackInfo: the title, CR LF and the times
   PlayerSwitch which = PlayerSwitch::Shuffle;

@@ -182,7 +182,7 @@ TEST(OutcomeMessages, EachOutcomeHasItsBoxOrHotInfoOrNothing) {
 
 TEST(OutcomeMessages, ShowPutsABoxOrHotInfoOnTheDesktopAndNothingElse) {
   RecordingDesktop desktop;
-  Show({UserMessage::Kind::None, "ignored"}, desktop);
+  Show({UserMessage::Kind::None, "ignored", "", 0, 0}, desktop);
   EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_TRUE(desktop.hotInfo.empty());
   Show({UserMessage::Kind::Box, "text", "caption", mb::kIconWarning}, desktop);
