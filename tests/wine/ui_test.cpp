@@ -78,11 +78,11 @@ struct Observed {
 class HotInfoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    WindowClassArgs box;
-    box.name = "QuorlinHotInfoTest";
-    box.procedure = HotInfoProc;
-    box.cursor = LoadCursorA(nullptr, IDC_ARROW);
-    ASSERT_TRUE(RegisterWindowClass(box));
+    WindowClassArgs boxClass;
+    boxClass.name = "QuorlinHotInfoTest";
+    boxClass.procedure = HotInfoProc;
+    boxClass.cursor = LoadCursorA(nullptr, IDC_ARROW);
+    ASSERT_TRUE(RegisterWindowClass(boxClass));
     UpdateSettings([](TSettings& s) {
       s.Font.Name = "Comic Sans MS";
       s.Font.Width = 15;
