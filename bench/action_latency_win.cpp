@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "quorlin_wire.h"
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
 
 namespace {
 constexpr UINT kRelay = WM_APP;
@@ -43,14 +45,7 @@ LRESULT CALLBACK PlayerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // Waits for the next command, serving sent messages meanwhile; false after 5 s.
 bool AwaitCommand() {
-  DWORD start = GetTickCount();
-  while (!commandArrived) {
-    if (GetTickCount() - start > 5000) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-  }
-  return true;
+  return PumpMessagesUntil([] { return commandArrived; }, 5000);
 }
 
 double Microseconds(LONGLONG ticks) {
@@ -80,12 +75,12 @@ double Percentile(std::vector<double> values, double p) {
 
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = PlayerProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = "Winamp v1.x";
-  if (!RegisterClassA(&windowClass) ||
-      !CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, windowClass.hInstance, nullptr)) {
+  WindowClassArgs windowClass;
+  windowClass.name = "Winamp v1.x";
+  windowClass.procedure = PlayerProc;
+  if (!RegisterWindowClass(windowClass) ||
+      !CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr),
+                     nullptr)) {
     std::printf("action latency: cannot create the player window\n");
     return 1;
   }

@@ -5,6 +5,9 @@
 // the send with the performance counter (the one-hop baseline).
 #include <windows.h>
 
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
+
 namespace {
 constexpr UINT kRelay = WM_APP;
 constexpr UINT kDirect = WM_APP + 1;
@@ -33,14 +36,13 @@ LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = RelayProc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "QuorlinBenchRelay";
-  if (!RegisterClassA(&windowClass)) return 1;
+  WindowClassArgs windowClass;
+  windowClass.name = "QuorlinBenchRelay";
+  windowClass.procedure = RelayProc;
+  windowClass.instance = instance;
+  if (!RegisterWindowClass(windowClass)) return 1;
   if (!CreateWindowA("QuorlinBenchRelay", "relay", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr))
     return 1;
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  RunMessageLoop();
   return 0;
 }

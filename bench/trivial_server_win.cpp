@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "quorlin_wire.h"
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
 
 namespace {
 
@@ -51,11 +53,11 @@ LRESULT CALLBACK Window(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
   WSADATA data;
   if (WSAStartup(MAKEWORD(2, 0), &data) != 0) return 1;
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = Window;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = "TrivialServer";
-  if (!RegisterClassA(&windowClass)) return 1;
+  WindowClassArgs windowClass;
+  windowClass.name = "TrivialServer";
+  windowClass.procedure = Window;
+  windowClass.instance = instance;
+  if (!RegisterWindowClass(windowClass)) return 1;
   HWND window = CreateWindowA("TrivialServer", "TrivialServer", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
 
@@ -69,7 +71,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
       WSAAsyncSelect(listening, window, WM_SOCKETEVENT, FD_READ | FD_ACCEPT | FD_CLOSE) == SOCKET_ERROR ||
       bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening, 1) != 0)
     return 1;
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  RunMessageLoop();
   return 0;
 }

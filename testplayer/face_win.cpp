@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app_win.h"
+#include "platform/window_class_win.h"
 
 namespace tp {
 
@@ -118,13 +119,12 @@ void ShowFileInfo(App& app) {
   const char* kInfoClass = "Test Player File Info";
   if (!IsWindow(app.infoWindow)) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    WNDCLASSA info{};
-    info.lpfnWndProc = DefWindowProcA;
-    info.hInstance = instance;
-    info.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    info.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    info.lpszClassName = kInfoClass;
-    RegisterClassA(&info);  // fails harmlessly when already registered
+    WindowClassArgs info;
+    info.name = kInfoClass;
+    info.instance = instance;
+    info.cursor = LoadCursor(nullptr, IDC_ARROW);
+    info.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    RegisterWindowClass(info);
     RECT face;
     GetWindowRect(app.window, &face);
     app.infoWindow = CreateWindowExA(WS_EX_TOOLWINDOW, kInfoClass, "File info", WS_POPUP | WS_CAPTION | WS_SYSMENU,

@@ -10,6 +10,7 @@
 #include "app_win.h"
 #include "files_win.h"
 #include "fixed_memory_win.h"
+#include "platform/message_loop_win.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   ShowWindow(app.window, show);
   UpdateWindow(app.window);
 
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  RunMessageLoop();
   app.journal.Write("EXIT");
   if (app.restart && !StartCopy(arguments, app.journal)) return 1;
   return 0;

@@ -1,6 +1,7 @@
 // The player's main window: takes the menu commands and queries, keeps the clock ticking
 // and paints the face.
 #include "app_win.h"
+#include "platform/window_class_win.h"
 
 namespace tp {
 
@@ -126,13 +127,13 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 bool CreatePlayerWindow(App& app, HINSTANCE instance) {
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = app.options.windowClass.c_str();
-  if (!RegisterClassA(&windowClass)) return false;
+  WindowClassArgs windowClass;
+  windowClass.name = app.options.windowClass.c_str();
+  windowClass.procedure = WindowProc;
+  windowClass.instance = instance;
+  windowClass.icon = LoadIcon(nullptr, IDI_APPLICATION);
+  windowClass.cursor = LoadCursor(nullptr, IDC_ARROW);
+  if (!RegisterWindowClass(windowClass)) return false;
 
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT frame{0, 0, kFaceWidth, kFaceHeight};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/system_library_win.h"
+
 namespace tp {
 
 namespace {
@@ -41,9 +43,7 @@ void PluginHost::LoadOne(const std::string& folder, const std::string& file, HWN
     journal_.Write("PLUGIN skip " + file + " not loaded");
     return;
   }
-  // Through void*: the exported function is cdecl, not the FARPROC type GetProcAddress declares.
-  auto get = reinterpret_cast<GetPluginFunction>(
-      reinterpret_cast<void*>(GetProcAddress(module, "winampGetGeneralPurposePlugin")));
+  auto get = ExportedFunction<GetPluginFunction>(module, "winampGetGeneralPurposePlugin");
   GeneralPurposePlugin* record = get ? get() : nullptr;
   if (!record || record->version != kGeneralPurposePluginVersion || !record->init) {
     problem_ = file + ": not a general-purpose plug-in of version 0x10";

@@ -11,14 +11,29 @@
 #pragma once
 #include <windows.h>
 
+// `name` exported by `module` as a pointer of type F; null when either is missing. Through
+// void*: an export's real type is seldom FARPROC's.
+template <typename F>
+F ExportedFunction(HMODULE module, const char* name) {
+  if (!module) return nullptr;
+  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 class SystemLibrary {
  public:
-  explicit SystemLibrary(const char* name) : module_(LoadLibraryA(name)) {}
+  explicit SystemLibrary(const char* name) : module_(LoadLibraryA(name)), owned_(true) {}
   ~SystemLibrary() {
-    if (module_) FreeLibrary(module_);
+    if (module_ && owned_) FreeLibrary(module_);
   }
   SystemLibrary(const SystemLibrary&) = delete;
   SystemLibrary& operator=(const SystemLibrary&) = delete;
+
+  // A library that stays for the life of the process (kernel32, user32, ntdll): the one already
+  // loaded, or loaded now and never given back, so its functions outlive this object.
+  static SystemLibrary Resident(const char* name) {
+    HMODULE module = GetModuleHandleA(name);
+    return SystemLibrary(module ? module : LoadLibraryA(name), false);
+  }
 
   bool Loaded() const { return module_ != nullptr; }
 
@@ -26,10 +41,12 @@ class SystemLibrary {
   // function is missing.
   template <typename F>
   F Function(const char* name) const {
-    if (!module_) return nullptr;
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+    return ExportedFunction<F>(module_, name);
   }
 
  private:
+  SystemLibrary(HMODULE module, bool owned) : module_(module), owned_(owned) {}
+
   HMODULE module_;
+  bool owned_;
 };

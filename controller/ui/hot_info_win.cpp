@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/main_thread.h"
+#include "platform/system_library_win.h"
 #include "platform/threads.h"
 #include "settings/settings.h"
 #include "ui/hot_info.h"
@@ -64,11 +65,7 @@ void InitHotInfo() {
                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
   InfoBrush = CreateSolidBrush(kBoxFill);
   InfoPen = CreatePen(PS_SOLID, 0, kBoxBorder);
-  HMODULE user32 = GetModuleHandleA("user32.dll");
-  if (!user32) user32 = LoadLibraryA("user32.dll");
-  SetLayered = user32 ? reinterpret_cast<SetLayeredFn>(
-                            reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")))
-                      : nullptr;
+  SetLayered = SystemLibrary::Resident("user32.dll").Function<SetLayeredFn>("SetLayeredWindowAttributes");
   LayeredSupported = SetLayered != nullptr;
 }
 

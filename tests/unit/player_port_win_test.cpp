@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_class_win.h"
 #include "player/player_port.h"
 
 namespace {
@@ -21,12 +22,11 @@ LRESULT CALLBACK AnswerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 class Win32PortTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = AnswerProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kTestClass;
-    RegisterClassA(&wc);
-    window_ = CreateWindowA(kTestClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+    WindowClassArgs answering;
+    answering.name = kTestClass;
+    answering.procedure = AnswerProc;
+    RegisterWindowClass(answering);
+    window_ = CreateWindowA(kTestClass, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, window_);
   }
   void TearDown() override { DestroyWindow(window_); }

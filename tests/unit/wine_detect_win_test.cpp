@@ -1,7 +1,6 @@
 // Tells the tests whether they run under Wine, whose profile functions rewrite whole files.
-#include <windows.h>
+#include "platform/system_library_win.h"
 
 bool RunningUnderWine() {
-  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  return SystemLibrary::Resident("ntdll.dll").Function<void*>("wine_get_version") != nullptr;
 }

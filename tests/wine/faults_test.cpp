@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/window_class_win.h"
 #include "quorlin_wire.h"
 #include "support/http_client.h"
 #include "support/quorlin_fixture.h"
@@ -51,16 +52,15 @@ class HungPlayer {
  public:
   HungPlayer() {
     thread_ = std::thread([this] {
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = DefWindowProcA;
-      wc.hInstance = GetModuleHandleA(nullptr);
-      wc.lpszClassName = "Winamp v1.x";
-      RegisterClassA(&wc);
-      window_ = CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+      WindowClassArgs player;
+      player.name = "Winamp v1.x";
+      RegisterWindowClass(player);
+      window_ = CreateWindowA(player.name, "Winamp", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                              nullptr);
       created_ = true;
       WaitForSingleObject(release_, INFINITE);  // hung: no message is served meanwhile
       DestroyWindow(window_);
-      UnregisterClassA("Winamp v1.x", wc.hInstance);
+      UnregisterClassA(player.name, GetModuleHandleA(nullptr));
     });
     while (!created_) Sleep(10);
   }

@@ -15,6 +15,7 @@
 
 #include "built_hook.h"
 #include "core/hook_loader_win.h"
+#include "platform/window_class_win.h"
 #include "support/input.h"
 #include "support/wine_support.h"
 
@@ -98,14 +99,13 @@ class HookInputTest : public ::testing::Test {
 
   // A visible window of `className` with the same title, in front and with the keyboard focus.
   void Open(const char* className) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = className;
-    RegisterClassA(&wc);
+    WindowClassArgs recording;
+    recording.name = className;
+    recording.procedure = RecordingProc;
+    recording.cursor = LoadCursor(nullptr, IDC_ARROW);
+    RegisterWindowClass(recording);
     window = CreateWindowA(className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300, nullptr,
-                           nullptr, wc.hInstance, nullptr);
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     SetForegroundWindow(window);
     SetFocus(window);

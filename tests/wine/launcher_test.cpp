@@ -9,6 +9,7 @@
 #include <string>
 
 #include "main_func_win.h"
+#include "platform/system_library_win.h"
 #include "quorlin_wire.h"
 #include "support/wine_support.h"
 
@@ -299,7 +300,7 @@ TEST_F(LauncherPlugin, TheOneExportHandsOverTheRecord) {
     HWND parent;
     HINSTANCE instance;
   };
-  auto get = reinterpret_cast<Record* (*)()>(reinterpret_cast<void*>(GetProcAddress(plugin, "winampGetGeneralPurposePlugin")));
+  auto get = ExportedFunction<Record* (*)()>(plugin, "winampGetGeneralPurposePlugin");
   ASSERT_NE(nullptr, get);
   Record* record = get();
   EXPECT_EQ(0x10, record->version);

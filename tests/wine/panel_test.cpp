@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
 #include "quorlin_wire.h"
 #include "support/input.h"
 #include "support/quorlin_fixture.h"
@@ -84,7 +86,7 @@ INPUT Mouse(POINT at, DWORD flags, DWORD data = 0) {
 }
 
 // Dispatches this thread's messages for a while: the mouse hook runs for this thread's input.
-void Pump(DWORD milliseconds) { wt::PumpUntil([] { return false; }, milliseconds); }
+void Pump(DWORD milliseconds) { PumpMessagesFor(milliseconds); }
 
 std::string ClipboardText() {
   std::string text = "<none>";
@@ -114,14 +116,12 @@ void PutOnClipboard(const std::string& text) {
 class Underlay {
  public:
   Underlay() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "QuorlinPanelUnderlay";
-    RegisterClassA(&wc);
-    window = CreateWindowA(wc.lpszClassName, "underlay", WS_POPUP | WS_VISIBLE, 300, 200, 400, 250, nullptr, nullptr,
-                           wc.hInstance, nullptr);
+    WindowClassArgs underlay;
+    underlay.name = "QuorlinPanelUnderlay";
+    underlay.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    RegisterWindowClass(underlay);
+    window = CreateWindowA(underlay.name, "underlay", WS_POPUP | WS_VISIBLE, 300, 200, 400, 250, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
     SetForegroundWindow(window);
     wt::PumpUntil([&] { return GetForegroundWindow() == window; });
     // Wine runs another process's global hook for this thread only once the thread has seen

@@ -15,6 +15,8 @@
 
 #include "platform/desktop.h"
 #include "platform/main_thread.h"
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
 #include "quorlin_wire.h"
 #include "recording_desktop.h"
 #include "resources/resource_ids.h"
@@ -29,30 +31,6 @@ namespace {
 DWORD HoldForScreenshot() {
   const char* value = std::getenv("QUORLIN_UI_HOLD_MS");
   return value ? static_cast<DWORD>(std::atoi(value)) : 0;
-}
-
-// Dispatches what is queued, or waits a moment when nothing is.
-void PumpOnce() {
-  MSG msg;
-  if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  } else {
-    Sleep(2);
-  }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start >= milliseconds) return false;
-    PumpOnce();
-  }
-  return true;
-}
-
-void PumpFor(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
 }
 
 RECT WorkArea() {
@@ -100,15 +78,11 @@ struct Observed {
 class HotInfoWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    static ATOM cls = [] {
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = HotInfoProc;
-      wc.hInstance = GetModuleHandleA(nullptr);
-      wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-      wc.lpszClassName = "QuorlinHotInfoTest";
-      return RegisterClassA(&wc);
-    }();
-    ASSERT_NE(0, cls);
+    WindowClassArgs boxClass;
+    boxClass.name = "QuorlinHotInfoTest";
+    boxClass.procedure = HotInfoProc;
+    boxClass.cursor = LoadCursorA(nullptr, IDC_ARROW);
+    ASSERT_TRUE(RegisterWindowClass(boxClass));
     UpdateSettings([](TSettings& s) {
       s.Font.Name = "Comic Sans MS";
       s.Font.Width = 15;
@@ -129,7 +103,7 @@ class HotInfoWindow : public ::testing::Test {
   void TearDown() override {
     StopMainThreadCalls();
     if (box_) DestroyWindow(box_);
-    PumpFor(20);
+    PumpMessagesFor(20);
     FreeHotInfo();
     SetHotInfoMuted(nullptr);
     MessageInfo = TMessageInfo{};
@@ -155,7 +129,7 @@ class HotInfoWindow : public ::testing::Test {
   }
   bool ShowUntilHolding(const std::string& text, int lines) {
     DisplayHotInfo(box_, text, lines);
-    return PumpUntil([] { return MessageInfo.FadeState == Holding && MessageInfo.TimerId != 0; }, 5000);
+    return PumpMessagesUntil([] { return MessageInfo.FadeState == Holding && MessageInfo.TimerId != 0; }, 5000);
   }
 
   HWND box_ = nullptr;
@@ -175,7 +149,7 @@ TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
 
   // Every tick is dispatched on its own, so each opacity it sets can be seen.
   std::vector<Observed> seen = {Observe()};
-  ASSERT_TRUE(PumpUntil(
+  ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         Observed now = Observe();
         if (!(now == seen.back())) seen.push_back(now);
@@ -210,7 +184,7 @@ TEST_F(HotInfoWindow, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
       if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++red;
   ReleaseDC(box_, dc);
   EXPECT_GT(red, 50);
-  if (DWORD hold = HoldForScreenshot()) PumpFor(hold);
+  if (DWORD hold = HoldForScreenshot()) PumpMessagesFor(hold);
 }
 
 TEST_F(HotInfoWindow, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
@@ -239,17 +213,17 @@ TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold)
   EXPECT_GT(after.right - after.left, before.right - before.left);
   ExpectCentred(after);
   // The new, short hold ends the display.
-  EXPECT_TRUE(PumpUntil([&] { return !Observe().visible; }, 10000));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !Observe().visible; }, 10000));
 }
 
 TEST_F(HotInfoWindow, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
   SetCycle(200);
   DisplayHotInfo(box_, "first", 1);
-  ASSERT_TRUE(PumpUntil([] { return MessageInfo.FadeState == FadingOut && MessageInfo.Alpha < 200; }, 10000));
+  ASSERT_TRUE(PumpMessagesUntil([] { return MessageInfo.FadeState == FadingOut && MessageInfo.Alpha < 200; }, 10000));
   SetCycle(50000);
   DisplayHotInfo(box_, "second", 1);
   EXPECT_EQ(FadingIn, MessageInfo.FadeState);
-  ASSERT_TRUE(PumpUntil([] { return MessageInfo.FadeState != FadingIn; }, 5000));
+  ASSERT_TRUE(PumpMessagesUntil([] { return MessageInfo.FadeState != FadingIn; }, 5000));
   EXPECT_EQ(Holding, MessageInfo.FadeState);
   EXPECT_EQ((Observed{true, 255}), Observe());
 }
@@ -260,7 +234,7 @@ TEST_F(HotInfoWindow, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
   // Nothing of the display state was touched on the worker.
   EXPECT_EQ(0u, MessageInfo.TimerId);
   EXPECT_FALSE(Observe().visible);
-  ASSERT_TRUE(PumpUntil([&] { return Observe().visible; }, 5000));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return Observe().visible; }, 5000));
   EXPECT_EQ("New title from the watcher", MessageInfo.Text);
   EXPECT_EQ(FadingIn, MessageInfo.FadeState);
 }
@@ -272,7 +246,7 @@ TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
   DisplayHotInfo(box_, "muted", 1);
   std::thread worker([&] { DisplayHotInfo(box_, "muted from a worker", 1); });
   worker.join();
-  PumpFor(200);
+  PumpMessagesFor(200);
   EXPECT_FALSE(Observe().visible);
   EXPECT_EQ(0u, MessageInfo.TimerId);
   EXPECT_EQ("", MessageInfo.Text);
@@ -286,16 +260,12 @@ TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
 class CoveringWindow {
  public:
   CoveringWindow() {
-    static ATOM cls = [] {
-      WNDCLASSA wc{};
-      wc.lpfnWndProc = DefWindowProcA;
-      wc.hInstance = GetModuleHandleA(nullptr);
-      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-      wc.lpszClassName = "QuorlinCoveringTest";
-      return RegisterClassA(&wc);
-    }();
+    WindowClassArgs cover;
+    cover.name = "QuorlinCoveringTest";
+    cover.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    bool registered = RegisterWindowClass(cover);
     RECT work = WorkArea();
-    hwnd = cls ? CreateWindowExA(0, "QuorlinCoveringTest", "cover", WS_POPUP | WS_VISIBLE, work.left, work.top,
+    hwnd = registered ? CreateWindowExA(0, "QuorlinCoveringTest", "cover", WS_POPUP | WS_VISIBLE, work.left, work.top,
                                  work.right - work.left, work.bottom - work.top, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr)
                : nullptr;
@@ -336,7 +306,7 @@ bool GreenTextAppears(const std::function<void()>& show) {
 // Shows a text and waits, serving the test's windows, until its direct drawing is over.
 void ShowAndWaitForTheScreen(const std::function<void()>& show) {
   show();
-  EXPECT_TRUE(PumpUntil([] { return !DrawingInfoOnScreen(); }, 15000));
+  EXPECT_TRUE(PumpMessagesUntil([] { return !DrawingInfoOnScreen(); }, 15000));
 }
 
 TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
@@ -346,8 +316,8 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
   });
   CoveringWindow cover;
   ASSERT_NE(nullptr, cover.hwnd);
-  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
-  PumpFor(100);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
+  PumpMessagesFor(100);
   ASSERT_TRUE(ForegroundFillsWorkArea());
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
@@ -365,7 +335,7 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
   SetHotInfoMuted(nullptr);
   EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "", 1); }); }));
 
-  PumpFor(100);
+  PumpMessagesFor(100);
   EXPECT_FALSE(Observe().visible);
   EXPECT_EQ(0u, MessageInfo.TimerId);
 }
@@ -379,8 +349,8 @@ TEST_F(HotInfoWindow, TheDirectDrawingHoldsNoCallerAndANewerTextEndsTheOlder) {
   });
   CoveringWindow cover;
   ASSERT_NE(nullptr, cover.hwnd);
-  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
-  PumpFor(100);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return GetForegroundWindow() == cover.hwnd; }, 5000));
+  PumpMessagesFor(100);
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
   DisplayHotInfo(box_, "The first title", 1);
@@ -776,14 +746,10 @@ LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 }
 
 TEST_F(TrayMenuDrawing, OpensOnTrackPopupMenuWithItemSizesOfTheLanguage) {
-  static ATOM cls = [] {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = MenuOwnerProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "QuorlinMenuOwnerTest";
-    return RegisterClassA(&wc);
-  }();
-  ASSERT_NE(0, cls);
+  WindowClassArgs ownerClass;
+  ownerClass.name = "QuorlinMenuOwnerTest";
+  ownerClass.procedure = MenuOwnerProc;
+  ASSERT_TRUE(RegisterWindowClass(ownerClass));
   HWND owner = CreateWindowExA(WS_EX_TOOLWINDOW, "QuorlinMenuOwnerTest", "Quorlin", WS_POPUP, 0, 0, 10, 10,
                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(nullptr, owner);

@@ -1,6 +1,7 @@
 #include "support/input.h"
 
-#include "support/wine_support.h"
+#include "platform/message_loop_win.h"
+#include "platform/window_class_win.h"
 
 namespace wt {
 
@@ -22,15 +23,7 @@ INPUT Middle(bool release, POINT at) {
   return in;
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  return WaitFor(
-      [&] {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-        return done();
-      },
-      milliseconds);
-}
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) { return PumpMessagesUntil(done, milliseconds); }
 
 void SettleModifiers() {
   for (int attempt = 0; attempt < 10; ++attempt) {
@@ -54,13 +47,12 @@ LRESULT CALLBACK FocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 FocusWindow::FocusWindow() {
   keysPassedOn = 0;
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = FocusProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "QuorlinTestFocus";
-  RegisterClassA(&wc);
-  window_ = CreateWindowA(wc.lpszClassName, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200, nullptr,
-                          nullptr, wc.hInstance, nullptr);
+  WindowClassArgs focus;
+  focus.name = "QuorlinTestFocus";
+  focus.procedure = FocusProc;
+  RegisterWindowClass(focus);
+  window_ = CreateWindowA(focus.name, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 300, 200, nullptr, nullptr,
+                          GetModuleHandleA(nullptr), nullptr);
   SetForegroundWindow(window_);
   SetFocus(window_);
   PumpUntil([&] { return GetForegroundWindow() == window_ && GetFocus() == window_; });

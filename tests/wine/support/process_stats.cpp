@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/system_library_win.h"
+
 namespace wt {
 
 namespace {
@@ -36,10 +38,10 @@ bool Fail(const char** why, const char* reason) {
 }  // namespace
 
 bool ReadProcessStats(DWORD id, ProcessStats& stats, const char** why) {
-  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  if (!ntdll) return Fail(why, "no ntdll");
-  auto querySystem = reinterpret_cast<QuerySystem>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQuerySystemInformation")));
-  auto queryProcess = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryInformationProcess")));
+  SystemLibrary ntdll = SystemLibrary::Resident("ntdll.dll");
+  if (!ntdll.Loaded()) return Fail(why, "no ntdll");
+  auto querySystem = ntdll.Function<QuerySystem>("NtQuerySystemInformation");
+  auto queryProcess = ntdll.Function<QueryProcess>("NtQueryInformationProcess");
   if (!querySystem || !queryProcess) return Fail(why, "no ntdll queries");
 
   // The list is system-wide: it grows with every process, so the buffer grows until it fits.
