@@ -3,7 +3,6 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "remote/pages.h"
 #include "settings/files.h"
 #include "settings/settings.h"
 
@@ -12,7 +11,16 @@ namespace {
 constexpr unsigned kPlaylistWriteWaitMs = 100;
 }  // namespace
 
-int32_t LinkPlayerView::Status() { return PlayerLink.GetStatus(); }
+PlayerState LinkPlayerView::State() {
+  // The link answers the player's own numbers.
+  switch (PlayerLink.GetStatus()) {
+    case 1: return PlayerState::Playing;
+    case 3: return PlayerState::Paused;
+    case PlayerNotRunning: return PlayerState::NotRunning;
+    default: return PlayerState::Stopped;
+  }
+}
+
 std::string LinkPlayerView::VersionText() { return PlayerLink.GetVersionText(); }
 int32_t LinkPlayerView::ListLength() { return PlayerLink.GetListLength(); }
 int32_t LinkPlayerView::ListPos() { return PlayerLink.GetListPos(); }
@@ -42,4 +50,11 @@ void LinkPlayerView::PlayTrackNumber(int32_t n) {
   PlayerLink.SetListPos(n);
   PlayerLink.StopTrack();
   PlayerLink.PlayTrack();
+}
+
+std::vector<RemoteCommand> CatalogueCommands() {
+  std::vector<RemoteCommand> commands;
+  commands.reserve(ActionCount);
+  for (const TActionInfo& action : ActionCatalogue) commands.push_back({action.Number, action.WebLabel});
+  return commands;
 }
