@@ -3,7 +3,6 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "remote/pages.h"
 #include "settings/files.h"
 #include "settings/settings.h"
 
@@ -12,7 +11,15 @@ namespace {
 constexpr unsigned kPlaylistWriteWaitMs = 100;
 }  // namespace
 
-int32_t LinkPlayerView::Status() { return static_cast<int32_t>(PlayerLink.GetStatus()); }
+PlayerState LinkPlayerView::State() {
+  switch (PlayerLink.GetStatus()) {
+    case PlayerStatus::Playing: return PlayerState::Playing;
+    case PlayerStatus::Paused: return PlayerState::Paused;
+    case PlayerStatus::NotRunning: return PlayerState::NotRunning;
+    default: return PlayerState::Stopped;
+  }
+}
+
 std::string LinkPlayerView::VersionText() { return PlayerLink.GetVersionText(); }
 int32_t LinkPlayerView::ListLength() { return PlayerLink.GetListLength(); }
 int32_t LinkPlayerView::ListPos() { return PlayerLink.GetListPos(); }
@@ -42,4 +49,11 @@ void LinkPlayerView::PlayTrackNumber(int32_t n) {
   PlayerLink.SetListPos(n);
   RunAction(4);  // Stop Track
   RunAction(1);  // Play Track
+}
+
+std::vector<RemoteCommand> CatalogueCommands() {
+  std::vector<RemoteCommand> commands;
+  commands.reserve(ActionCount);
+  for (const TActionInfo& action : ActionCatalogue) commands.push_back({action.Number, action.WebLabel});
+  return commands;
 }

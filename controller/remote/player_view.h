@@ -1,13 +1,32 @@
 // What the web remote's pages and commands ask of the player: a narrow view over the player
 // link, so that routing and pages can be tested against a double.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// The player's state as the pages tell it.
+enum class PlayerState { Stopped, Playing, Paused, NotRunning };
+
+// Bounds of the playlist page, whatever the playlist file holds: the view reads at most
+// kPlaylistFileLimit bytes of it, and the page lists at most kPlaylistEntryLimit entries and
+// about kPlaylistPageLimit bytes of them, each title cut at kPlaylistTitleLimit bytes.
+constexpr std::size_t kPlaylistFileLimit = 16u << 20;
+constexpr int64_t kPlaylistEntryLimit = 50000;
+constexpr std::size_t kPlaylistPageLimit = 16u << 20;
+constexpr std::size_t kPlaylistTitleLimit = 1024;
+
+// A command the status page links to: its number for "/?c=" and the link's label.
+struct RemoteCommand {
+  int number;
+  std::string label;
+};
 
 class PlayerView {
  public:
   virtual ~PlayerView() = default;
-  virtual int32_t Status() = 0;  // 1 playing, 3 paused, PlayerNotRunning, other stopped
+  virtual PlayerState State() = 0;
   virtual std::string VersionText() = 0;
   virtual int32_t ListLength() = 0;
   virtual int32_t ListPos() = 0;  // zero-based; 0 without a player
@@ -16,8 +35,8 @@ class PlayerView {
   virtual int32_t VolumePercent() = 0;
   virtual std::string TitleAt(int32_t index) = 0;  // entry `index` (zero-based); empty without a player
   // Has the player write its playlist file, waits for it, and reads it, at most its first
-  // kPlaylistFileLimit bytes (pages.h). False when the file cannot be opened for reading; a
-  // read that fails midway gives nothing.
+  // kPlaylistFileLimit bytes. False when the file cannot be opened for reading; a read that
+  // fails midway gives nothing.
   virtual bool ReadPlaylistFile(std::string& content) = 0;
   // Runs action `number` (1..22) of the catalogue.
   virtual void RunAction(int number) = 0;
@@ -28,7 +47,7 @@ class PlayerView {
 // The view over the program's player link, action catalogue and playlist file.
 class LinkPlayerView : public PlayerView {
  public:
-  int32_t Status() override;
+  PlayerState State() override;
   std::string VersionText() override;
   int32_t ListLength() override;
   int32_t ListPos() override;
@@ -40,3 +59,6 @@ class LinkPlayerView : public PlayerView {
   void RunAction(int number) override;
   void PlayTrackNumber(int32_t n) override;
 };
+
+// The catalogue's actions in order, as the status page links to them.
+std::vector<RemoteCommand> CatalogueCommands();

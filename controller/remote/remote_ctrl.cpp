@@ -2,6 +2,7 @@
 
 #include "remote/b64.h"
 #include "remote/pages.h"
+#include "remote/player_snapshot.h"
 #include "remote/request_origin.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
@@ -16,17 +17,46 @@ constexpr std::size_t kPasswordSkip = 9;
 // The track form "1&n=N" after "/?c=".
 bool IsTrackForm(const std::string& rest) { return rest.size() >= 4 && rest.compare(0, 4, "1&n=") == 0; }
 
-void RunCommand(Connection& s, const std::string& path, RemoteContext& context) {
+// The links of the pages name the address the client reached and the port listened on.
+std::string LinkBase(const Connection& connection, const RemoteContext& context) {
+  return "http://" + connection.local + ":" + context.port;
+}
+
+// The page after a command: the playlist once its track plays, for the track form; the redirect
+// back to "/" in every case.
+std::string RunCommand(const std::string& path, const Connection& connection, RemoteContext& context) {
   const std::string rest = path.substr(4);
   if (IsTrackForm(rest)) {
     context.player.PlayTrackNumber(TextToIntLoose(rest.substr(4)));
-    SendPlaylistPage(s, context.player, context.port);
-    SendRedirectPage(s);
-    return;
+    return PlaylistPage(TakePlaylist(context.player), LinkBase(connection, context)) + RedirectPage();
   }
   int32_t number = TextToIntLoose(rest);
   if (number >= 1 && number <= 22) context.player.RunAction(number);
-  SendRedirectPage(s);
+  return RedirectPage();
+}
+
+// The page for a request that may be served.
+std::string Page(const std::string& text, const std::string& path, const Connection& connection,
+                 RemoteContext& context) {
+  const std::string& client = connection.peer;
+  const uint32_t now = context.now();
+  if (path == "/check") {
+    // While an address is refused its attempts are not checked: they fail like a wrong password.
+    bool valid = context.logins.MayTry(client, now) && CheckLogin(text);
+    if (valid) {
+      context.logins.LogIn(client, now, CurrentSettings()->RemoteControl.TimeOut);
+      return RedirectPage();
+    }
+    if (context.logins.MayTry(client, now)) context.logins.RecordFailure(client, now);
+    return LoginPage(true);
+  }
+  if (!context.logins.IsLoggedIn(client, now)) return LoginPage(false);
+  if (path == "/") return FramesetPage(context.hostName());
+  if (path == "/Navigation")
+    return StatusPage(TakeSnapshot(context.player), context.commands, LinkBase(connection, context));
+  if (path == "/Info") return PlaylistPage(TakePlaylist(context.player), LinkBase(connection, context));
+  if (path.compare(0, 4, "/?c=") == 0) return RunCommand(path, connection, context);
+  return std::string();
 }
 
 }  // namespace
@@ -56,55 +86,13 @@ bool CheckLogin(const std::string& text) {
   return user == settings->RemoteControl.UserName && Base64Encode(password) == settings->RemoteControl.Password;
 }
 
-void SendResponseHeader(Connection& s) {
-  s.SendText("HTTP/1.1 200 OK\r\n");
-  s.SendText("Server: Quorlin Remote server\n");
-  s.SendText("\r\n");
-}
+std::string ResponseHeader() { return "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n"; }
 
-void SendRedirectPage(Connection& s) {
-  s.SendText("<html><head></head><body>");
-  s.SendText("<script language=\"JavaScript\">location.href=\"/\"</script>");
-  s.SendText("</body></html>");
-}
-
-void HandleRequest(Connection& s, const std::string& text, RemoteContext& context) {
+Response HandleRequest(const std::string& text, const Connection& connection, RemoteContext& context) {
   const std::string path = RequestPath(text);
-  SendResponseHeader(s);
+  Response response{ResponseHeader()};
   const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
-  const ThisComputer here{s.LocalAddressText(), context.hostName(), CurrentSettings()->RemoteControl.AllowedHosts};
-  if (!MayServeRequest(text, command, here)) {
-    s.Close();
-    return;
-  }
-  const std::string client = s.PeerAddressText();
-  const uint32_t now = context.now();
-
-  if (path == "/check") {
-    // While an address is refused its attempts are not checked: they fail like a wrong password.
-    bool valid = context.logins.MayTry(client, now) && CheckLogin(text);
-    if (valid) {
-      context.logins.LogIn(client, now, CurrentSettings()->RemoteControl.TimeOut);
-      SendRedirectPage(s);
-    } else {
-      if (context.logins.MayTry(client, now)) context.logins.RecordFailure(client, now);
-      SendLoginPage(s, true);
-    }
-    s.Close();
-    return;
-  }
-  if (!context.logins.IsLoggedIn(client, now)) {
-    SendLoginPage(s, false);
-    s.Close();
-    return;
-  }
-  if (path == "/")
-    SendFramesetPage(s, context.hostName());
-  else if (path == "/Navigation")
-    SendStatusPage(s, context.player, context.port);
-  else if (path == "/Info")
-    SendPlaylistPage(s, context.player, context.port);
-  else if (path.compare(0, 4, "/?c=") == 0)
-    RunCommand(s, path, context);
-  s.Close();
+  const ThisComputer here{connection.local, context.hostName(), CurrentSettings()->RemoteControl.AllowedHosts};
+  if (MayServeRequest(text, command, here)) response.text += Page(text, path, connection, context);
+  return response;
 }

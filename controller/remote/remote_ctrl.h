@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "remote/connection.h"
 #include "remote/login_table.h"
@@ -17,6 +18,12 @@ struct RemoteContext {
   std::function<std::string()> hostName;     // this machine's name: the frameset's title, and the
                                              // Host a browser may name (request_origin.h)
   std::string port;                          // the port listened on, for the pages' links
+  const std::vector<RemoteCommand>& commands;  // the status page's links, in order
+};
+
+// What goes back to the client, all of it: the header and the page.
+struct Response {
+  std::string text;
 };
 
 // The text from the first "/" up to the first " HTTP/", query included; empty when there is
@@ -25,8 +32,8 @@ std::string RequestPath(const std::string& text);
 // True when the form fields hold the user name and the password of the settings.
 bool CheckLogin(const std::string& text);
 
-void SendResponseHeader(Connection& s);
-void SendRedirectPage(Connection& s);
-// Answers one request and closes its connection. A request that MayServeRequest refuses gets
-// the header alone, and nothing runs.
-void HandleRequest(Connection& s, const std::string& text, RemoteContext& context);
+// The status line and headers every response starts with.
+std::string ResponseHeader();
+// Answers one request. A request that MayServeRequest refuses gets the header alone, and
+// nothing runs.
+Response HandleRequest(const std::string& text, const Connection& connection, RemoteContext& context);

@@ -10,11 +10,11 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop.h"
 #include "quorlin_wire.h"
-#include "remote/connection.h"
 #include "remote/http_request.h"
 #include "remote/login_table.h"
 #include "remote/player_view.h"
@@ -40,7 +40,6 @@ class TRemoteControl {
 
  private:
   struct Client;
-  class SocketConnection;
   using ClientPtr = std::shared_ptr<Client>;
 
   void Accept(SOCKET listening);
@@ -50,6 +49,9 @@ class TRemoteControl {
   // `closing`: read until the end of what the client sent, not only what one read delivers.
   void Read(const ClientPtr& client, bool closing);
   void Serve(const ClientPtr& client);
+  // Holds the response for sending, within the budget for responses: one beyond it is replaced
+  // by a short answer rather than cut short.
+  void Queue(Client& client, std::string response);
   void Flush(const ClientPtr& client);
   // The response is out: from here on the connection only waits for the client to close.
   void Finish(const ClientPtr& client);
@@ -68,6 +70,7 @@ class TRemoteControl {
   uint64_t opened_ = 0;
   LoginTable logins_;
   LinkPlayerView player_;
+  const std::vector<RemoteCommand> commands_ = CatalogueCommands();
   UINT_PTR sweepTimer_ = 0;
   uint32_t generation_ = 0;  // changes with Free, so a request handled across it stops there
 };
@@ -118,7 +121,6 @@ struct TRemoteControl::Client {
   enum class Phase { Reading, Handling, Writing, Closing };
   SOCKET socket = INVALID_SOCKET;
   std::string peer;
-  std::string local;  // asked once, when a page first needs it
   HttpRequest request;
   std::string out;
   std::size_t sent = 0;
@@ -129,39 +131,6 @@ struct TRemoteControl::Client {
   Phase phase = Phase::Reading;
   bool peerDone = false;  // the client closed its sending side
   bool broken = false;    // failed while its request was being handled
-};
-
-// One request's view of its connection: what the pages send is queued on the client and goes
-// out after the handling, whole, however many sends the socket needs. Within the server's
-// budget: a text beyond it is refused, and the handling ends with a short answer instead.
-class TRemoteControl::SocketConnection : public Connection {
- public:
-  SocketConnection(Client& client, std::size_t& queued, bool bounded)
-      : client_(client), queued_(queued), bounded_(bounded) {}
-  bool SendText(std::string_view text) override {
-    if (refused_) return false;
-    if (bounded_ && (queued_ >= kMaxQueuedBytes || text.size() > kMaxQueuedBytes - queued_)) {
-      refused_ = true;
-      return false;
-    }
-    client_.out.append(text.data(), text.size());
-    client_.counted += text.size();
-    queued_ += text.size();
-    return true;
-  }
-  void Close() override {}  // the server closes every connection once its response is sent
-  std::string LocalAddressText() override {
-    if (client_.local.empty()) client_.local = ::LocalAddressText(client_.socket);
-    return client_.local;
-  }
-  std::string PeerAddressText() override { return client_.peer; }
-  bool Refused() const { return refused_; }
-
- private:
-  Client& client_;
-  std::size_t& queued_;
-  bool bounded_;
-  bool refused_ = false;
 };
 
 bool TRemoteControl::StartListening(HWND window, int32_t port) {
@@ -330,19 +299,13 @@ void TRemoteControl::Serve(const ClientPtr& client) {
   client->phase = Client::Phase::Handling;
   const uint32_t generation = generation_;
   bool failed = false;
+  Response response;
   try {
-    SocketConnection connection(*client, queued_, true);
-    RemoteContext context{player_, logins_, Now, HostName, port_};
+    const Connection connection{::LocalAddressText(client->socket), client->peer};
+    RemoteContext context{player_, logins_, Now, HostName, port_, commands_};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
-    HandleRequest(connection, client->request.Text(), context);
-    if (connection.Refused() && generation == generation_) {
-      // Over the budget: a short answer now rather than the page cut short.
-      ReleaseQueued(*client);
-      SocketConnection busy(*client, queued_, false);
-      SendResponseHeader(busy);
-      busy.SendText(kBusyPage);
-    }
+    response = HandleRequest(client->request.Text(), connection, context);
   } catch (const std::bad_alloc&) {
     failed = true;  // this request fails; the program and the other connections go on
   }
@@ -352,9 +315,21 @@ void TRemoteControl::Serve(const ClientPtr& client) {
     Release(client, true);
     return;
   }
+  Queue(*client, std::move(response.text));
   client->lastActivity = Now();
   Flush(client);
   UpdateSweepTimer();
+}
+
+void TRemoteControl::Queue(Client& client, std::string response) {
+  // Responses held by other connections (some served while this one was being handled) count.
+  if (queued_ >= kMaxQueuedBytes || response.size() > kMaxQueuedBytes - queued_) {
+    client.out = ResponseHeader() + kBusyPage;  // small: outside the budget
+    return;
+  }
+  client.counted = response.size();
+  queued_ += client.counted;
+  client.out = std::move(response);
 }
 
 void TRemoteControl::Flush(const ClientPtr& client) {

@@ -1,38 +1,21 @@
-// Doubles for the web remote's seams: a connection that records what is sent, and a player
-// view that answers set values and records what it was asked to do.
+// Doubles for the web remote's seams: the addresses of a connection, and a player view that
+// answers set values and records what it was asked to do.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "player/player_link.h"
 #include "remote/connection.h"
 #include "remote/player_view.h"
 
 namespace remote_test {
 
-class RecordingConnection : public Connection {
- public:
-  std::string local = "192.168.1.5";
-  std::string peer = "192.168.1.20";
-  std::string sent;
-  std::vector<std::string> pieces;
-  int closes = 0;
-
-  bool SendText(std::string_view text) override {
-    if (closes) sent += "<after close>";
-    sent += text;
-    pieces.emplace_back(text);
-    return true;
-  }
-  void Close() override { ++closes; }
-  std::string LocalAddressText() override { return local; }
-  std::string PeerAddressText() override { return peer; }
-};
+// The addresses the tests' requests come on: the pages' links name the local one.
+inline Connection TestConnection() { return Connection{"192.168.1.5", "192.168.1.20"}; }
 
 class PlayerViewDouble : public PlayerView {
  public:
-  int32_t status = 1;
+  PlayerState state = PlayerState::Playing;
   std::string version = "2.091";
   int32_t length = 3;
   int32_t position = 0;
@@ -46,9 +29,9 @@ class PlayerViewDouble : public PlayerView {
   int statusAsked = 0;
   std::vector<int32_t> titlesAsked;
 
-  int32_t Status() override {
+  PlayerState State() override {
     ++statusAsked;
-    return status;
+    return state;
   }
   std::string VersionText() override { return version; }
   int32_t ListLength() override { return length; }

@@ -1,6 +1,6 @@
 // The pages' texts written out by hand, byte for byte, for the tests of the pages and of the
 // routing: expected answers never come from the code that makes them. The links are those of
-// RecordingConnection's local address 192.168.1.5 and port 8080.
+// the test connection's local address 192.168.1.5 and port 8080.
 #pragma once
 #include <string>
 #include <utility>

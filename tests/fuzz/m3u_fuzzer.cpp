@@ -7,6 +7,7 @@
 
 #include "remote/m3u.h"
 #include "remote/pages.h"
+#include "remote/player_snapshot.h"
 #include "remote_doubles.h"
 
 namespace {
@@ -26,13 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   Check(entries <= size / 7);
 
-  remote_test::RecordingConnection empty, s;
   remote_test::PlayerViewDouble player;
-  SendPlaylistPage(empty, player, "80");
+  const std::string empty = PlaylistPage(TakePlaylist(player), "http://h:80");
   player.playlist = content;
-  SendPlaylistPage(s, player, "80");
+  const std::string page = PlaylistPage(TakePlaylist(player), "http://h:80");
   const std::string end = "</body></html>";
-  Check(s.sent.size() >= end.size() && s.sent.compare(s.sent.size() - end.size(), end.size(), end) == 0);
+  Check(page.size() >= end.size() && page.compare(page.size() - end.size(), end.size(), end) == 0);
   // Outside text never opens a tag of its own: every "<" in the page is one of the page's own.
   // Each entry adds its link and line break, and the first (the current one) its bold.
   auto tags = [](const std::string& page) {
@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (char c : page) n += c == '<';
     return n;
   };
-  Check(tags(s.sent) == tags(empty.sent) + 3 * entries + (entries > 0 ? 2 : 0));
+  Check(tags(page) == tags(empty) + 3 * entries + (entries > 0 ? 2 : 0));
   return 0;
 }

@@ -1,11 +1,12 @@
 // Bytes from the network, cut into reads at the places the input chooses, assembled into a
 // request and routed, logged in or not. Whatever arrives: a bounded text without a zero byte,
-// handled once, answered with the header first and closed once; a request from elsewhere gets
+// handled once, answered with the header first; a request from elsewhere gets
 // the header alone and runs nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "remote/b64.h"
 #include "remote/http_request.h"
@@ -53,20 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(text.find('\0') == std::string::npos);
   Check(text.size() <= size);
 
-  remote_test::RecordingConnection s;
+  const Connection connection = remote_test::TestConnection();
   remote_test::PlayerViewDouble player;
   player.playlist = "#EXTINF:1,a\r\n";
   LoginTable logins;
-  if (loggedIn) logins.LogIn(s.peer, 0, 1);
-  RemoteContext context{player, logins, [] { return 0u; }, [] { return std::string("host"); }, "80"};
-  HandleRequest(s, text, context);
-  Check(s.closes == 1);
-  Check(s.sent.compare(0, kHeader.size(), kHeader) == 0);
+  if (loggedIn) logins.LogIn(connection.peer, 0, 1);
+  static const std::vector<RemoteCommand> commands = CatalogueCommands();
+  RemoteContext context{player, logins, [] { return 0u; }, [] { return std::string("host"); }, "80", commands};
+  const std::string sent = HandleRequest(text, connection, context).text;
+  Check(sent.compare(0, kHeader.size(), kHeader) == 0);
   Check(player.done.size() <= 1);
   const std::string path = RequestPath(text);
   if (!loggedIn && path != "/check") Check(player.done.empty());
   const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
-  if (!MayServeRequest(text, command, ThisComputer{s.local, "host", ""}))
-    Check(s.sent == kHeader && player.done.empty());
+  if (!MayServeRequest(text, command, ThisComputer{connection.local, "host", ""}))
+    Check(sent == kHeader && player.done.empty());
   return 0;
 }

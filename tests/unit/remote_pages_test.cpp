@@ -1,12 +1,12 @@
-// The pages byte for byte, and the playlist file's reading.
+// The pages byte for byte, the snapshots they are built from, and the playlist file's reading.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "player/player_link.h"
 #include "remote/m3u.h"
 #include "remote/pages.h"
+#include "remote/player_snapshot.h"
 #include "remote_doubles.h"
 #include "remote_page_texts.h"
 
@@ -15,9 +15,15 @@ using namespace remote_texts;
 
 namespace {
 
+const std::string kBase = "http://192.168.1.5:8080";
+
+// The pages as a request builds them: from snapshots of the view, links to kBase.
+std::string StatusOf(PlayerViewDouble& player) {
+  return StatusPage(TakeSnapshot(player), CatalogueCommands(), kBase);
+}
+std::string PlaylistOf(PlayerViewDouble& player) { return PlaylistPage(TakePlaylist(player), kBase); }
+
 TEST(RemotePagesTest, FramesetEscapesTheHostName) {
-  RecordingConnection s;
-  SendFramesetPage(s, "pc<1>&'\"");
   EXPECT_EQ(
       "<html><head><title>Quorlin > Connected to : pc&lt;1&gt;&amp;&#39;&quot;</title></head>"
       "<frameset cols=\"205,*\" border=\"0\" frameborder=\"0\">"
@@ -25,7 +31,7 @@ TEST(RemotePagesTest, FramesetEscapesTheHostName) {
       "<frameset rows=\"100%,*\"><frame name=\"rright\" src=\"Info\">"
       "</frameset><noframes><body><p>This page uses frames, but your browser doesnt support them.</p>"
       "</body></noframes></frameset></html>",
-      s.sent);
+      FramesetPage("pc<1>&'\""));
 }
 
 TEST(RemotePageTextsTest, TheLinksOnAnyAddressAreTheLiteralOnes) {
@@ -33,11 +39,9 @@ TEST(RemotePageTextsTest, TheLinksOnAnyAddressAreTheLiteralOnes) {
 }
 
 TEST(RemotePagesTest, StatusPageOfAPlayingPlayer) {
-  RecordingConnection s;
   PlayerViewDouble player;
   player.position = 1;
   player.title = "<script>alert('x')</script> & more";
-  SendStatusPage(s, player, "8080");
   EXPECT_EQ(kStatusHead +
                 "Status : <font color=#00FF00>Played</font><br>"
                 "Winamp Version : <font color=#00FF00>2.091</font><br>"
@@ -47,84 +51,84 @@ TEST(RemotePagesTest, StatusPageOfAPlayingPlayer) {
                 "Volume : <font color=#00FF00>78 %</font><br>"
                 "Now played : <font color=#00FF00>2. &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; more</font><br>" +
                 kLinks,
-            s.sent);
+            StatusOf(player));
   EXPECT_EQ(1, player.statusAsked);
+  EXPECT_EQ(1, player.positionAsked);
   EXPECT_EQ(std::vector<int32_t>{1}, player.titlesAsked);
 }
 
-TEST(RemotePagesTest, StatusPageWithoutAPlayerShowsOnlyItsLine) {
-  RecordingConnection s;
+TEST(RemotePagesTest, StatusPageWithoutAPlayerShowsOnlyItsLineAndAsksNothingMore) {
   PlayerViewDouble player;
-  player.status = PlayerNotRunning;
-  SendStatusPage(s, player, "8080");
-  EXPECT_EQ(kStatusHead + "Status : <font color=#FF0000>Not runned</font><br>" + kLinks, s.sent);
+  player.state = PlayerState::NotRunning;
+  EXPECT_EQ(kStatusHead + "Status : <font color=#FF0000>Not runned</font><br>" + kLinks, StatusOf(player));
+  EXPECT_EQ(1, player.statusAsked);
+  EXPECT_EQ(0, player.positionAsked);
+  EXPECT_TRUE(player.titlesAsked.empty());
 }
 
 // The status lines between "Status" and "Now played" change with the player's answers.
 TEST(RemotePagesTest, StatusColoursFollowTheAnswers) {
   struct Case {
-    int32_t status, repeat, shuffle, volume;
+    PlayerState state;
+    int32_t repeat, shuffle, volume;
     std::string expected;
   };
   const Case cases[] = {
-      {3, 0x100, 1, 34, "<font color=#FFFF00>Paused|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#00FF00>On|Volume : <font color=#FF0000>34 %"},
-      {0, 0x1FF, 0, 35, "<font color=#FF0000>Stopped|Repeat : <font color=#00FF00>On|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>35 %"},
-      {7, 0, 0, 64, "<font color=#FF0000>Stopped|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>64 %"},
-      {1, 0, 0, 65, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>65 %"},
-      {1, 0, 0, 100, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
-      {1, 0, 0, 101, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off"},
-      {1, 0, 0, 0x164, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
+      {PlayerState::Paused, 0x100, 1, 34, "<font color=#FFFF00>Paused|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#00FF00>On|Volume : <font color=#FF0000>34 %"},
+      {PlayerState::Stopped, 0x1FF, 0, 35, "<font color=#FF0000>Stopped|Repeat : <font color=#00FF00>On|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>35 %"},
+      {PlayerState::Stopped, 0, 0, 64, "<font color=#FF0000>Stopped|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#FFFF00>64 %"},
+      {PlayerState::Playing, 0, 0, 65, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>65 %"},
+      {PlayerState::Playing, 0, 0, 100, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
+      {PlayerState::Playing, 0, 0, 101, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off"},
+      {PlayerState::Playing, 0, 0, 0x164, "<font color=#00FF00>Played|Repeat : <font color=#FF0000>Off|Shuffle : <font color=#FF0000>Off|Volume : <font color=#00FF00>100 %"},
   };
   for (const Case& c : cases) {
-    RecordingConnection s;
     PlayerViewDouble player;
-    player.status = c.status;
+    player.state = c.state;
     player.repeat = c.repeat;
     player.shuffle = c.shuffle;
     player.volume = c.volume;
-    SendStatusPage(s, player, "1");
+    const std::string page = StatusOf(player);
+    // Each status line ends with "<br>"; the part before its "</font>" tells its value.
     std::string lines;
-    for (const std::string& piece : s.pieces) {
-      if (piece.rfind("Status : ", 0) == 0) lines += piece.substr(9, piece.find("</font>") - 9) + "|";
+    for (std::size_t at = 0, end; (end = page.find("<br>", at)) != std::string::npos; at = end + 4) {
+      const std::string line = page.substr(at, end - at);
+      const std::size_t status = line.find("Status : ");
+      if (status != std::string::npos) lines += line.substr(status + 9, line.find("</font>") - status - 9) + "|";
       for (const char* label : {"Repeat : ", "Shuffle : ", "Volume : "})
-        if (piece.rfind(label, 0) == 0) lines += piece.substr(0, piece.find("</font>")) + "|";
+        if (line.rfind(label, 0) == 0) lines += line.substr(0, line.find("</font>")) + "|";
     }
-    EXPECT_EQ(c.expected, lines.substr(0, lines.empty() ? 0 : lines.size() - 1)) << c.status << " " << c.volume;
+    EXPECT_EQ(c.expected, lines.substr(0, lines.empty() ? 0 : lines.size() - 1)) << c.expected;
   }
 }
 
 TEST(RemotePagesTest, EmptyPlaylistShowsPositionOneWithAnEmptyTitle) {
-  RecordingConnection s;
   PlayerViewDouble player;
   player.length = 0;
-  SendStatusPage(s, player, "8080");
-  EXPECT_NE(std::string::npos, s.sent.find("PlayList Count : <font color=#00FF00>0</font><br>"));
-  EXPECT_NE(std::string::npos, s.sent.find("Now played : <font color=#00FF00>1. </font><br>"));
+  const std::string page = StatusOf(player);
+  EXPECT_NE(std::string::npos, page.find("PlayList Count : <font color=#00FF00>0</font><br>"));
+  EXPECT_NE(std::string::npos, page.find("Now played : <font color=#00FF00>1. </font><br>"));
   EXPECT_TRUE(player.titlesAsked.empty());
 }
 
 TEST(RemotePagesTest, PlaylistPageMarksTheCurrentEntryAndAsksItsPositionOnce) {
-  RecordingConnection s;
   PlayerViewDouble player;
   player.position = 1;
   player.playlist =
       "#EXTM3U\r\n#EXTINF:185,Alpha & Beta\r\nC:\\a.mp3\r\n#EXTINF:59,<Gamma>\r\nC:\\g.mp3\r\n"
       "#EXTINF:-1,Radio\r\nhttp://radio\r\n";
-  SendPlaylistPage(s, player, "8080");
   EXPECT_EQ(kPlaylistHead +
                 "<a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=1\">1. Alpha &amp; Beta (3:05)</a><br>\r\n"
                 "<b><a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=2\">2. &lt;Gamma&gt; (0:59)</a></b><br>\r\n"
                 "<a target=\"_top\" href=\"http://192.168.1.5:8080/?c=1&n=3\">3. Radio (0:-1)</a><br>\r\n" +
                 kPlaylistTail,
-            s.sent);
+            PlaylistOf(player));
   EXPECT_EQ(1, player.positionAsked);
 }
 
 TEST(RemotePagesTest, PlaylistPageOfAnEmptyFile) {
-  RecordingConnection s;
   PlayerViewDouble player;
-  SendPlaylistPage(s, player, "8080");
-  EXPECT_EQ(kPlaylistHead + kPlaylistTail, s.sent);
+  EXPECT_EQ(kPlaylistHead + kPlaylistTail, PlaylistOf(player));
 }
 
 // Huge, long-lined or binary playlist files give a page of bounded size that says it is cut.
@@ -151,14 +155,13 @@ TEST(RemotePagesTest, PlaylistPageIsBoundedWhateverTheFileHolds) {
       {"binary bytes", std::string("#EXTINF:1,a\0b\x1A\xFF", 15), "", entryLine(1, std::string("a\0b\x1A\xFF", 5)), false},
   };
   for (const Case& c : cases) {
-    RecordingConnection s;
     PlayerViewDouble player;
     player.position = -1;
     player.playlist = c.playlist;
-    SendPlaylistPage(s, player, "8080");
-    ASSERT_EQ(0u, s.sent.find(kPlaylistHead)) << c.what;
-    const std::string body = s.sent.substr(kPlaylistHead.size(), s.sent.size() - kPlaylistHead.size() - kPlaylistTail.size());
-    EXPECT_EQ(kPlaylistTail, s.sent.substr(s.sent.size() - kPlaylistTail.size())) << c.what;
+    const std::string page = PlaylistOf(player);
+    ASSERT_EQ(0u, page.find(kPlaylistHead)) << c.what;
+    const std::string body = page.substr(kPlaylistHead.size(), page.size() - kPlaylistHead.size() - kPlaylistTail.size());
+    EXPECT_EQ(kPlaylistTail, page.substr(page.size() - kPlaylistTail.size())) << c.what;
     EXPECT_EQ(0u, body.find(c.firstEntry)) << c.what;
     EXPECT_EQ(c.lastEntry, body.substr(body.size() - std::min(body.size(), c.lastEntry.size()))) << c.what;
     EXPECT_EQ(c.noted, body.find("left out") != std::string::npos) << c.what;
@@ -170,31 +173,26 @@ TEST(RemotePagesTest, PlaylistPageIsBoundedWhateverTheFileHolds) {
   for (int i = 0; i < 20000; ++i) longTitles += "#EXTINF:1," + std::string(2000, '<') + "\n";
   std::string fullFile = "#EXTINF:1,t\n" + std::string(kPlaylistFileLimit - 12, '#');
   for (const std::string& playlist : {longTitles, fullFile}) {
-    RecordingConnection s;
     PlayerViewDouble player;
     player.playlist = playlist;
-    SendPlaylistPage(s, player, "8080");
-    EXPECT_LT(s.sent.size(), kPlaylistPageLimit + 2 * kPlaylistTitleLimit * 6);
-    EXPECT_NE(std::string::npos, s.sent.find(" entries shown: the rest of the playlist is left out.)"));
+    const std::string page = PlaylistOf(player);
+    EXPECT_LT(page.size(), kPlaylistPageLimit + 2 * kPlaylistTitleLimit * 6);
+    EXPECT_NE(std::string::npos, page.find(" entries shown: the rest of the playlist is left out.)"));
   }
 }
 
 TEST(RemotePagesTest, MissingPlaylistFile) {
-  RecordingConnection s;
   PlayerViewDouble player;
   player.playlistReadable = false;
-  SendPlaylistPage(s, player, "8080");
   EXPECT_EQ("<html><head><base target=\"_rright\"></head><body bgcolor=#000000>" + kMeta +
                 "<p align=\"center\"><font color=#FF0000> Cannot find winamp.m3u, please select path to Winamp !.</p></html>",
-            s.sent);
+            PlaylistOf(player));
+  EXPECT_EQ(0, player.positionAsked);
 }
 
 TEST(RemotePagesTest, LoginPageWithAndWithoutTheFailureNote) {
-  RecordingConnection plain, failed;
-  SendLoginPage(plain, false);
-  SendLoginPage(failed, true);
-  EXPECT_EQ(kLoginPage, plain.sent);
-  EXPECT_EQ(kFailedLoginPage, failed.sent);
+  EXPECT_EQ(kLoginPage, LoginPage(false));
+  EXPECT_EQ(kFailedLoginPage, LoginPage(true));
 }
 
 TEST(M3uTest, ReadsEntriesWhateverTheLineEnds) {

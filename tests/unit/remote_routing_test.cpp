@@ -45,18 +45,19 @@ class RoutingTest : public ::testing::Test {
 
   // The whole response to one request from `peer`, after the header.
   std::string Request(const std::string& text, const std::string& peer = "192.168.1.20") {
-    RecordingConnection s;
-    s.peer = peer;
-    HandleRequest(s, text, context);
-    EXPECT_EQ(1, s.closes) << text;
-    EXPECT_EQ(0u, s.sent.find(kHeader)) << "the header comes first: " << text;
-    return s.sent.substr(kHeader.size() < s.sent.size() ? kHeader.size() : s.sent.size());
+    Connection connection = TestConnection();
+    connection.peer = peer;
+    const std::string sent = HandleRequest(text, connection, context).text;
+    EXPECT_EQ(0u, sent.find(kHeader)) << "the header comes first: " << text;
+    return sent.substr(kHeader.size() < sent.size() ? kHeader.size() : sent.size());
   }
 
   PlayerViewDouble player;
   LoginTable logins;
   uint32_t clock = 1000;
-  RemoteContext context{player, logins, [this] { return clock; }, [] { return std::string("studio"); }, "8080"};
+  const std::vector<RemoteCommand> commands = CatalogueCommands();
+  RemoteContext context{player, logins, [this] { return clock; }, [] { return std::string("studio"); }, "8080",
+                        commands};
 };
 
 TEST_F(RoutingTest, LoggedOutEveryPathMeetsTheLoginPageAndRunsNothing) {

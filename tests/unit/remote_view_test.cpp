@@ -3,7 +3,6 @@
 
 #include "player/player_link.h"
 #include "player_doubles.h"
-#include "remote/pages.h"
 #include "remote/player_view.h"
 #include "settings_test_support.h"
 
@@ -91,9 +90,20 @@ TEST_F(RemoteViewTest, TitlesAreCopiedOnlyAsFarAsTheirEnd) {
   EXPECT_EQ("", view.TitleAt(3));
 }
 
+// The player answers its own numbers: 1 playing, 3 paused, anything else stopped.
+TEST_F(RemoteViewTest, ThePlayersStatusNumbersBecomeStates) {
+  const std::pair<int32_t, PlayerState> cases[] = {
+      {1, PlayerState::Playing}, {3, PlayerState::Paused}, {0, PlayerState::Stopped}, {7, PlayerState::Stopped},
+  };
+  for (const auto& c : cases) {
+    port.Answer(104, c.first);
+    EXPECT_EQ(c.second, view.State()) << c.first;
+  }
+}
+
 TEST_F(RemoteViewTest, WithoutAPlayerTheQueriesGiveTheirFixedValues) {
   NoPlayer();
-  EXPECT_EQ(PlayerNotRunning, view.Status());
+  EXPECT_EQ(PlayerState::NotRunning, view.State());
   EXPECT_EQ(0, view.ListPos());
   EXPECT_EQ("", view.TitleAt(0));
   EXPECT_EQ("", view.VersionText());
