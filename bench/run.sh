@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark under Wine and prints each figure beside its target. Never part of the
-# test command. BENCH_MINUTES sets the length of the memory run (default 10).
+# test command. BENCH_MINUTES sets the length of the memory run (default 10), BENCH_STARTUP_BASE
+# the earlier commit the start-up is compared with (default d811699).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
@@ -36,6 +37,9 @@ w "$bin/bench_hook_cost.exe"
 # Before the latency run starts its Quorlin.exe: one instance at a time.
 echo "== idle cost"
 QUORLIN_BENCH_IN_SESSION=1 "$root/bench/idle_cpu.sh" "${BENCH_IDLE_SECONDS:-30}"
+
+echo "== start-up (against ${BENCH_STARTUP_BASE:-d811699})"
+QUORLIN_BENCH_IN_SESSION=1 "$root/bench/startup.sh" "${BENCH_STARTUP_BASE:-d811699}"
 
 echo "== action latency"
 port=$(free_port)
