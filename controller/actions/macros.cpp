@@ -91,7 +91,7 @@ void RunLine(std::string line) {
         TheDesktop().Sleep(static_cast<unsigned>(pause));
     }
   }
-  if (StartsWith(line, "gototrack")) PlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
+  if (StartsWith(line, "gototrack")) ThePlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
 }
 
 void RunMacroHere() {

@@ -25,7 +25,7 @@ TimerRun TimerRunFor(int32_t timerAction) {
 void RunTimerAction() {
   TimerRun run = TimerRunFor(CurrentSettings()->Timer.Action);
   if (!run.action) {
-    ReportOutcome(PlayerLink.Send(PlayerCommand::Stop));
+    ReportOutcome(ThePlayerLink.Send(PlayerCommand::Stop));
     return;
   }
   for (int i = 0; i < run.times; ++i) ExecAction(static_cast<uint8_t>(run.action->Number - 1), 0);

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "platform/desktop.h"
-#include "settings/my_ini.h"
+#include "settings/ini_file.h"
 #include "settings/proc.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
@@ -13,7 +13,7 @@
 namespace {
 std::mutex storeLock;   // guards `store` and every read or write through it
 std::mutex reopenLock;  // one thread at a time (re)creates the store, and so the file
-std::unique_ptr<TMyIniFile> store;
+std::unique_ptr<IniFile> store;
 bool closed = false;  // under reopenLock
 std::atomic<uint32_t> loads{0};
 
@@ -31,7 +31,7 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
     std::lock_guard<std::mutex> hold(storeLock);
     if (store && store->FileName == path && IsReadableFile(path)) return true;
   }
-  auto fresh = std::make_unique<TMyIniFile>(path);
+  auto fresh = std::make_unique<IniFile>(path);
   outcome = fresh->Creation();
   TheDesktop().Sleep(10);
   std::lock_guard<std::mutex> hold(storeLock);
@@ -39,7 +39,7 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
   return true;
 }  // the replaced store is released here, after storeLock
 
-void ReadKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+void ReadKey(IniFile& ini, const SettingKey& key, TSettings& s) {
   switch (key.Type) {
     case SettingKey::Kind::Text: *key.Text(s) = ini.ReadString(key.Section, key.Key, key.Default); break;
     case SettingKey::Kind::Integer:
@@ -51,7 +51,7 @@ void ReadKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
   }
 }
 
-void WriteKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+void WriteKey(IniFile& ini, const SettingKey& key, TSettings& s) {
   switch (key.Type) {
     case SettingKey::Kind::Text: ini.WriteString(key.Section, key.Key, *key.Text(s)); break;
     case SettingKey::Kind::Integer: ini.WriteInteger(key.Section, key.Key, *key.Integer(s)); break;
@@ -71,7 +71,7 @@ SettingsFileOutcome OpenSettingsStore() {
 }
 
 void CloseSettingsStore() {
-  std::unique_ptr<TMyIniFile> last;
+  std::unique_ptr<IniFile> last;
   {
     std::lock_guard<std::mutex> reopening(reopenLock);
     closed = true;

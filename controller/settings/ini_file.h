@@ -1,4 +1,4 @@
-// TMyIniFile: the store for INI-format files (the settings file and the language files).
+// IniFile: the store for INI-format files (the settings file and the language files).
 // Typed reads with defaults over a backend: the system's profile functions in the Windows
 // build, the portable reader/writer elsewhere. Both follow the same file-format rules.
 #pragma once
@@ -25,14 +25,14 @@ class IniBackend {
 enum class IniBackendKind { Platform, Portable, Profile /* Windows build only */ };
 std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::string& fileName);
 
-class TMyIniFile {
+class IniFile {
  public:
   // Opening the settings file (ProgramFolder() + "Quorlin.ini") when it is missing writes the
   // default file first (see Creation()); any other missing file just reads as defaults.
-  explicit TMyIniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
-  ~TMyIniFile();  // flushes
-  TMyIniFile(const TMyIniFile&) = delete;
-  TMyIniFile& operator=(const TMyIniFile&) = delete;
+  explicit IniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
+  ~IniFile();  // flushes
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def);
   int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def);

@@ -1,4 +1,4 @@
-#include "settings/my_ini.h"
+#include "settings/ini_file.h"
 
 #include "settings/default_ini.h"
 #include "settings/ini_backends.h"
@@ -14,44 +14,44 @@ std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::strin
   return MakePortableIniBackend(fileName);
 }
 
-TMyIniFile::TMyIniFile(const std::string& fileName, IniBackendKind kind) : FileName(fileName) {
+IniFile::IniFile(const std::string& fileName, IniBackendKind kind) : FileName(fileName) {
   // Only the settings file is generated; a missing language file simply reads as defaults.
   // A failed generation is for the opener to tell; the store works all the same.
   if (!IsReadableFile(FileName) && FileName == SettingsFilePath()) creation_ = GenerateIniFile();
   backend_ = MakeIniBackend(kind, FileName);
 }
 
-TMyIniFile::~TMyIniFile() { UpdateFile(); }
+IniFile::~IniFile() { UpdateFile(); }
 
-std::string TMyIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) {
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) {
   return backend_->Read(section, key, def);
 }
 
-int32_t TMyIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) {
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) {
   bool whole = false;
   int32_t value = TextToIntLoose(ReadString(section, key, ""), &whole);
   return whole ? value : def;
 }
 
-bool TMyIniFile::ReadBool(const std::string& section, const std::string& key, bool def) {
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) {
   std::string text = ReadString(section, key, "");
   if (text == "True") return true;
   if (text == "False") return false;
   return def;
 }
 
-void TMyIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   backend_->Write(section, key, value);
 }
 
-void TMyIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
   backend_->Write(section, key, IntToText(value));
   UpdateFile();
 }
 
-void TMyIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
   backend_->Write(section, key, value ? "True" : "False");
   UpdateFile();
 }
 
-void TMyIniFile::UpdateFile() { backend_->Flush(); }
+void IniFile::UpdateFile() { backend_->Flush(); }
