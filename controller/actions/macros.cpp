@@ -11,8 +11,8 @@
 #include "platform/desktop.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
-#include "settings/files.h"
-#include "settings/proc.h"
+#include "platform/files.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 std::atomic<bool> MacroRunning{false};

@@ -2,7 +2,7 @@
 
 #include "actions/outcome_messages.h"
 #include "player/player_link.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 namespace {

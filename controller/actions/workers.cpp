@@ -13,7 +13,7 @@
 #include "platform/main_thread.h"
 #include "player/player_link.h"
 #include "settings/ini_file.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 namespace {

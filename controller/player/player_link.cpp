@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 PlayerLink ThePlayerLink;

@@ -3,7 +3,7 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "settings/default_ini.h"
 #include "settings/ini_backends.h"
-#include "settings/proc.h"
+#include "base/text.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 
 std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::string& fileName) {

@@ -6,7 +6,8 @@
 
 #include "platform/desktop.h"
 #include "settings/ini_file.h"
-#include "settings/proc.h"
+#include "base/text.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/ini_file.h"
 #include "settings_test_support.h"
 

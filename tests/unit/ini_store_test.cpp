@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/ini_file.h"
 #include "settings_test_support.h"
 
