@@ -1,9 +1,7 @@
 #include "settings/ini_file.h"
 
-#include "settings/default_ini.h"
 #include "settings/ini_backends.h"
 #include "base/text.h"
-#include "platform/files.h"
 #include "settings/settings.h"
 
 std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::string& fileName) {
@@ -15,12 +13,8 @@ std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::strin
   return MakePortableIniBackend(fileName);
 }
 
-IniFile::IniFile(const std::string& fileName, IniBackendKind kind) : FileName(fileName) {
-  // Only the settings file is generated; a missing language file simply reads as defaults.
-  // A failed generation is for the opener to tell; the store works all the same.
-  if (!IsReadableFile(FileName) && FileName == SettingsFilePath()) creation_ = GenerateIniFile();
-  backend_ = MakeIniBackend(kind, FileName);
-}
+IniFile::IniFile(const std::string& fileName, IniBackendKind kind)
+    : FileName(fileName), backend_(MakeIniBackend(kind, fileName)) {}
 
 IniFile::~IniFile() { UpdateFile(); }
 

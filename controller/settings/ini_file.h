@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "settings/settings.h"
-
 class IniBackend {
  public:
   virtual ~IniBackend() = default;
@@ -27,8 +25,7 @@ std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::strin
 
 class IniFile {
  public:
-  // Opening the settings file (ProgramFolder() + "Quorlin.ini") when it is missing writes the
-  // default file first (see Creation()); any other missing file just reads as defaults.
+  // A missing file reads as defaults; the first write creates it.
   explicit IniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
   ~IniFile();  // flushes
   IniFile(const IniFile&) = delete;
@@ -43,10 +40,7 @@ class IniFile {
   void UpdateFile();
 
   const std::string FileName;
-  // CannotCreate when the settings file was missing and could not be generated.
-  SettingsFileOutcome Creation() const { return creation_; }
 
  private:
   std::unique_ptr<IniBackend> backend_;
-  SettingsFileOutcome creation_ = SettingsFileOutcome::Ready;
 };

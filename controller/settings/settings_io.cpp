@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/desktop.h"
+#include "settings/default_ini.h"
 #include "settings/ini_file.h"
 #include "base/text.h"
 #include "platform/files.h"
@@ -18,8 +19,8 @@ std::unique_ptr<IniFile> store;
 bool closed = false;  // under reopenLock
 std::atomic<uint32_t> loads{0};
 
-// Makes sure a store is open on the settings file, re-creating it (which writes the default
-// file) when the file has vanished. Creation runs outside storeLock, so the other users of the
+// Makes sure a store is open on the settings file, writing the default file first and opening
+// a new store when the file has vanished. Creation runs outside storeLock, so the other users of the
 // store do not wait on the disk. A second thread that finds the file missing meanwhile waits on
 // reopenLock and then finds the file the first one generated. False once the store has been
 // closed; `outcome` tells whether a missing file could be generated.
@@ -32,8 +33,9 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
     std::lock_guard<std::mutex> hold(storeLock);
     if (store && store->FileName == path && IsReadableFile(path)) return true;
   }
+  // A failed generation is for the caller to tell; the store works all the same.
+  if (!IsReadableFile(path)) outcome = GenerateIniFile();
   auto fresh = std::make_unique<IniFile>(path);
-  outcome = fresh->Creation();
   TheDesktop().Sleep(10);
   std::lock_guard<std::mutex> hold(storeLock);
   store.swap(fresh);
