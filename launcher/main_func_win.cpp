@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "player/start_errors.h"
-#include "settings/path_part.h"
+#include "base/path_part.h"
 
 void ReadLauncherPath(PathText& path) {
   // Only the right to query values: a standard user may read the machine-wide key but not

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Checks the source layout's two rules and exits non-zero on a breach:
 1. The controller's layers include only downward (or within their own layer):
-   core > ui, remote > actions > player > settings > platform, resources (plain ids).
+   core > ui, remote > actions > player > settings > platform, resources (plain ids) > base.
 2. Only Win32 files (names ending in _win.*, or _win_test.cpp) include the system's headers."""
 import pathlib
 import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
-rank = {"core": 5, "ui": 4, "remote": 4, "actions": 3, "player": 2, "settings": 1, "platform": 0, "resources": 0}
+rank = {"core": 5, "ui": 4, "remote": 4, "actions": 3, "player": 2, "settings": 1, "platform": 0, "resources": 0, "base": -1}
 include = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 system_headers = {"windows.h", "winsock2.h", "ws2tcpip.h", "shellapi.h", "shlobj.h", "commdlg.h", "commctrl.h"}
 source_suffixes = {".c", ".cpp", ".h"}

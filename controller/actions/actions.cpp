@@ -23,7 +23,7 @@ void OpenHotButtonPanel() {
   if (opener) opener();
 }
 
-TMyWinAmpClass& Player() { return PlayerLink; }
+PlayerLink& Player() { return ThePlayerLink; }
 
 void Send(PlayerCommand command) { ReportOutcome(Player().Send(command)); }
 

@@ -4,7 +4,7 @@
 
 int32_t AutoSaveMinutes(int32_t setting) { return setting < 1 ? 1 : setting; }
 
-bool AutoSaver::Poll(const TSettings& settings, TMyWinAmpClass& player, Desktop& desktop) {
+bool AutoSaver::Poll(const TSettings& settings, PlayerLink& player, Desktop& desktop) {
   if (!settings.Timer.AutoSavePls) return false;
   const uint32_t now = desktop.TickCount();
   const uint64_t period = static_cast<uint64_t>(AutoSaveMinutes(settings.Timer.AutoSavePlsTime)) * 60000u;

@@ -5,9 +5,9 @@
 
 #include "actions/timer_steps.h"
 #include "platform/desktop.h"
-#include "settings/constant.h"
+#include "settings/settings_record.h"
 
-class TMyWinAmpClass;
+class PlayerLink;
 
 // Minutes between two saves: AutoSavePlsTime, at least 1 (0 or less would mean saving without
 // pause, or a pause of weeks once the product is taken as unsigned).
@@ -19,7 +19,7 @@ class AutoSaver {
   // One poll, once a second: the first saves at once, later ones when the period (read at each
   // poll, so a new one from the settings dialog applies at once) has passed since the last save.
   // Answers false when AutoSavePls is off.
-  bool Poll(const TSettings& settings, TMyWinAmpClass& player, Desktop& desktop);
+  bool Poll(const TSettings& settings, PlayerLink& player, Desktop& desktop);
 
  private:
   TickStopwatch watch_;

@@ -11,8 +11,8 @@
 #include "platform/desktop.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
-#include "settings/files.h"
-#include "settings/proc.h"
+#include "platform/files.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 std::atomic<bool> MacroRunning{false};
@@ -91,7 +91,7 @@ void RunLine(std::string line) {
         TheDesktop().Sleep(static_cast<unsigned>(pause));
     }
   }
-  if (StartsWith(line, "gototrack")) PlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
+  if (StartsWith(line, "gototrack")) ThePlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
 }
 
 void RunMacroHere() {

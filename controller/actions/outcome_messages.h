@@ -5,7 +5,7 @@
 
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "settings/constant.h"
+#include "settings/language_texts.h"
 #include "settings/settings.h"
 
 struct UserMessage {

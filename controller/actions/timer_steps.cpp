@@ -2,7 +2,7 @@
 
 #include "actions/outcome_messages.h"
 #include "player/player_link.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -25,7 +25,7 @@ TimerRun TimerRunFor(int32_t timerAction) {
 void RunTimerAction() {
   TimerRun run = TimerRunFor(CurrentSettings()->Timer.Action);
   if (!run.action) {
-    ReportOutcome(PlayerLink.Send(PlayerCommand::Stop));
+    ReportOutcome(ThePlayerLink.Send(PlayerCommand::Stop));
     return;
   }
   for (int i = 0; i < run.times; ++i) ExecAction(static_cast<uint8_t>(run.action->Number - 1), 0);

@@ -9,7 +9,7 @@
 #include "actions/actions.h"
 #include "platform/threads.h"
 #include "platform/desktop.h"
-#include "settings/constant.h"
+#include "settings/settings_record.h"
 
 // Every worker looks once a second (the auto-save to see whether its period has passed).
 constexpr unsigned WorkerPollMs = 1000;

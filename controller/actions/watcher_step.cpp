@@ -13,7 +13,7 @@ TrayStatus TrayStatusFor(int32_t status) {
 
 void SetTrayStatusIcon(int32_t status) { TheDesktop().SetTrayStatus(TrayStatusFor(status)); }
 
-bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, TMyWinAmpClass& player,
+bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, PlayerLink& player,
                          Desktop& desktop) {
   if (!settings.ShowWinampStatus && !settings.ShowInfoOnPlay) {
     desktop.SetTrayStatus(TrayStatus::Main);

@@ -7,7 +7,7 @@
 
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "settings/constant.h"
+#include "settings/settings_record.h"
 
 // The icon for a player status: 1 playing, 3 paused, PlayerNotRunning the program's own icon,
 // anything else stopped.
@@ -28,7 +28,7 @@ class StatusWatcher {
 
   // One pass. Answers false, after putting the program's own icon back, when neither setting
   // asks for the watcher any more.
-  bool Poll(const TSettings& settings, uint32_t loadCount, TMyWinAmpClass& player, Desktop& desktop);
+  bool Poll(const TSettings& settings, uint32_t loadCount, PlayerLink& player, Desktop& desktop);
 
   int32_t LastStatus() const { return lastStatus_; }
   const ShownTitle& Shown() const { return shown_; }

@@ -12,8 +12,8 @@
 #include "platform/threads.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
-#include "settings/my_ini.h"
-#include "settings/proc.h"
+#include "settings/ini_file.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -81,7 +81,7 @@ void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   StatusWatcher status(loadCount, shown);
   WatcherDesktop desktop(stop);
   PollUntilStopped(stop, WorkerPollMs, [&] {
-    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), PlayerLink, desktop);
+    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), ThePlayerLink, desktop);
     if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
       shown = status.Shown();
       std::lock_guard<std::mutex> hold(lock);
@@ -93,7 +93,7 @@ void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
 
 void AutoSaveBody(const StopSignal& stop) {
   AutoSaver saver(TheDesktop().TickCount());
-  PollUntilStopped(stop, WorkerPollMs, [&] { return saver.Poll(*CurrentSettings(), PlayerLink, TheDesktop()); });
+  PollUntilStopped(stop, WorkerPollMs, [&] { return saver.Poll(*CurrentSettings(), ThePlayerLink, TheDesktop()); });
 }
 
 struct TimerParameters {

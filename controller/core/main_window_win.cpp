@@ -16,13 +16,13 @@
 #include "ui/hot_info.h"
 #include "ui/hot_info_win.h"
 #include "ui/hot_key_help.h"
-#include "ui/my_menu_win.h"
+#include "ui/tray_menu_win.h"
 #include "ui/settings_dialog_win.h"
 
 namespace {
 
 void OnTrayLeftClick() {
-  const PlayerStatus status = PlayerLink.GetStatus();
+  const PlayerStatus status = ThePlayerLink.GetStatus();
   if (status == PlayerStatus::Playing || status == PlayerStatus::Paused)
     RunAction(3);  // Pause Track
   else if (status == PlayerStatus::NotRunning)

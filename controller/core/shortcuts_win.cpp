@@ -6,7 +6,7 @@
 #include "core/program_win.h"
 #include "platform/shell_items_win.h"
 #include "platform/system_library_win.h"
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
-TMyWinAmpClass PlayerLink;
+PlayerLink ThePlayerLink;
 
 namespace {
 
@@ -80,36 +80,36 @@ std::string PlayTimeText(int32_t seconds) {
   return TwoDigits(seconds / 60) + ":" + TwoDigits(seconds % 60);
 }
 
-PlayerWindow TMyWinAmpClass::FindPlayer() const {
+PlayerWindow PlayerLink::FindPlayer() const {
   std::string className = CurrentSettings()->WinampHdr;
   return ThePlayerPort().FindPlayerWindow(className);
 }
 
-PlayerWindow TMyWinAmpClass::Locate() {
+PlayerWindow PlayerLink::Locate() {
   PlayerWindow window = FindPlayer();
   PlayerWnd = window;
   return window;
 }
 
-int32_t TMyWinAmpClass::Query(uint32_t code, int32_t argument, int32_t whenNotRunning) {
+int32_t PlayerLink::Query(uint32_t code, int32_t argument, int32_t whenNotRunning) {
   PlayerWindow window = Locate();
   if (!window) return whenNotRunning;
   return ThePlayerPort().SendQuery(window, code, argument);
 }
 
-LinkResult TMyWinAmpClass::Send(PlayerCommand command, bool readInfo) {
+LinkResult PlayerLink::Send(PlayerCommand command, bool readInfo) {
   PlayerWindow window = Locate();
   if (!window) return {LinkOutcome::NotRunning};
   return SendTo(window, command, readInfo);
 }
 
-LinkResult TMyWinAmpClass::SendTo(PlayerWindow window, PlayerCommand command, bool readInfo) {
+LinkResult PlayerLink::SendTo(PlayerWindow window, PlayerCommand command, bool readInfo) {
   const int times = command == PlayerCommand::VolumeUp || command == PlayerCommand::VolumeDown ? 3 : 1;
   for (int i = 0; i < times; ++i) ThePlayerPort().SendCommand(window, static_cast<uint32_t>(command));
   return readInfo ? InfoOn(window) : LinkResult{};
 }
 
-void TMyWinAmpClass::Play(const std::string& folder, bool readInfo, std::function<void(const LinkResult&)> report) {
+void PlayerLink::Play(const std::string& folder, bool readInfo, std::function<void(const LinkResult&)> report) {
   if (PlayerWindow window = Locate()) return report(SendTo(window, PlayerCommand::Play, readInfo));
   LinkResult started = Start(folder);
   if (started.outcome != LinkOutcome::Done) return report(started);
@@ -124,7 +124,7 @@ void TMyWinAmpClass::Play(const std::string& folder, bool readInfo, std::functio
                         });
 }
 
-LinkResult TMyWinAmpClass::Restart() {
+LinkResult PlayerLink::Restart() {
   PlayerWindow window = Locate();
   if (!window) return {LinkOutcome::NotRunning};
   ThePlayerPort().SendQuery(window, ipc::Restart, 0);
@@ -132,7 +132,7 @@ LinkResult TMyWinAmpClass::Restart() {
 }
 
 // The state read is the one before the toggle, so the toggle sent right after sets the other.
-LinkResult TMyWinAmpClass::Toggle(PlayerSwitch which, bool readState) {
+LinkResult PlayerLink::Toggle(PlayerSwitch which, bool readState) {
   const bool shuffle = which == PlayerSwitch::Shuffle;
   PlayerWindow window = Locate();
   if (!window) return {LinkOutcome::NotRunning};
@@ -146,7 +146,7 @@ LinkResult TMyWinAmpClass::Toggle(PlayerSwitch which, bool readState) {
   return result;
 }
 
-LinkResult TMyWinAmpClass::Start(const std::string& folder) {
+LinkResult PlayerLink::Start(const std::string& folder) {
   int code = TheDesktop().StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
   if (code > 32) return {};
   LinkResult result{LinkOutcome::StartFailed};
@@ -154,13 +154,13 @@ LinkResult TMyWinAmpClass::Start(const std::string& folder) {
   return result;
 }
 
-LinkResult TMyWinAmpClass::ReadHotInfo() {
+LinkResult PlayerLink::ReadHotInfo() {
   PlayerWindow window = Locate();
   if (!window) return {LinkOutcome::NotRunning};
   return InfoOn(window);
 }
 
-LinkResult TMyWinAmpClass::InfoOn(PlayerWindow window) {
+LinkResult PlayerLink::InfoOn(PlayerWindow window) {
   LinkResult result;
   std::string title, fileName;
   ReadTrackInfoOn(window, title, fileName, result.info);
@@ -168,29 +168,29 @@ LinkResult TMyWinAmpClass::InfoOn(PlayerWindow window) {
   return result;
 }
 
-PlayerStatus TMyWinAmpClass::GetStatus() {
+PlayerStatus PlayerLink::GetStatus() {
   return static_cast<PlayerStatus>(Query(ipc::IsPlaying, 0, PlayerNotRunning));
 }
 
-int32_t TMyWinAmpClass::GetListLength() { return Query(ipc::GetListLength, 0, 0); }
-int32_t TMyWinAmpClass::GetListPos() { return Query(ipc::GetListPos, 0, 0); }
-int32_t TMyWinAmpClass::IsRepeatOn() { return Query(ipc::GetRepeat, 0, 0); }
-int32_t TMyWinAmpClass::IsShuffleOn() { return Query(ipc::GetShuffle, 0, 0); }
+int32_t PlayerLink::GetListLength() { return Query(ipc::GetListLength, 0, 0); }
+int32_t PlayerLink::GetListPos() { return Query(ipc::GetListPos, 0, 0); }
+int32_t PlayerLink::IsRepeatOn() { return Query(ipc::GetRepeat, 0, 0); }
+int32_t PlayerLink::IsShuffleOn() { return Query(ipc::GetShuffle, 0, 0); }
 
-void TMyWinAmpClass::SetListPos(int32_t n) {
+void PlayerLink::SetListPos(int32_t n) {
   Query(ipc::SetPlaylistPos, static_cast<int32_t>(static_cast<uint32_t>(n) - 1u), 0);
 }
 
-void TMyWinAmpClass::SavePlaylist() { Query(ipc::WritePlaylist, 0, 0); }
+void PlayerLink::SavePlaylist() { Query(ipc::WritePlaylist, 0, 0); }
 
-std::string TMyWinAmpClass::GetVersionText() {
+std::string PlayerLink::GetVersionText() {
   PlayerWindow window = Locate();
   if (!window) return std::string();
   std::string hex = ToHexText(static_cast<uint32_t>(ThePlayerPort().SendQuery(window, ipc::GetVersion, 0)));
   return hex.substr(0, 1) + "." + hex.substr(1);
 }
 
-int32_t TMyWinAmpClass::GetVolumePercent() {
+int32_t PlayerLink::GetVolumePercent() {
   PlayerWindow window = Locate();
   if (!window) return 0;
   std::unique_ptr<PlayerMemory> memory = ThePlayerPort().OpenMemory(window);
@@ -201,7 +201,7 @@ int32_t TMyWinAmpClass::GetVolumePercent() {
   return (volume * 200 + 255) / 510;
 }
 
-void TMyWinAmpClass::ReadTrackInfo(std::string& title, std::string& fileName, std::string& info) {
+void PlayerLink::ReadTrackInfo(std::string& title, std::string& fileName, std::string& info) {
   PlayerWindow window = Locate();
   if (!window) {
     info.clear();
@@ -210,7 +210,7 @@ void TMyWinAmpClass::ReadTrackInfo(std::string& title, std::string& fileName, st
   ReadTrackInfoOn(window, title, fileName, info);
 }
 
-void TMyWinAmpClass::ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName,
+void PlayerLink::ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName,
                                      std::string& info) {
   PlayerPort& port = ThePlayerPort();
   if (port.SendQuery(window, ipc::GetListLength, 0) <= 0) {
@@ -229,7 +229,7 @@ void TMyWinAmpClass::ReadTrackInfoOn(PlayerWindow window, std::string& title, st
   info = title + "\r\n" + PlayTimeText(position / 1000) + " - " + PlayTimeText(length);
 }
 
-std::string TMyWinAmpClass::GetPlaylistTitle(int32_t index) {
+std::string PlayerLink::GetPlaylistTitle(int32_t index) {
   PlayerWindow window = Locate();
   if (!window) return std::string();
   uint32_t address = static_cast<uint32_t>(ThePlayerPort().SendQuery(window, ipc::GetPlaylistTitle, index));

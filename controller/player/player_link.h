@@ -1,4 +1,4 @@
-// TMyWinAmpClass: every operation on the player, and nothing else. Each one locates the
+// PlayerLink: every operation on the player, and nothing else. Each one locates the
 // player's window afresh by its class name (setting WinampHdr), sends its messages to that one
 // window and answers what came of it; what the user is shown of that is the caller's choice.
 // Safe to call from any thread.
@@ -63,7 +63,7 @@ struct LinkResult {
 // (the player knows no length) reads "--:--".
 std::string PlayTimeText(int32_t seconds);
 
-class TMyWinAmpClass {
+class PlayerLink {
  public:
   // The window the last operation located (0 when it found none); a record only, never reused.
   std::atomic<PlayerWindow> PlayerWnd{0};
@@ -112,4 +112,4 @@ class TMyWinAmpClass {
   void ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName, std::string& info);
 };
 
-extern TMyWinAmpClass PlayerLink;
+extern PlayerLink ThePlayerLink;

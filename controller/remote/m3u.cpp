@@ -1,6 +1,6 @@
 #include "remote/m3u.h"
 
-#include "settings/proc.h"
+#include "base/text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "actions/actions.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 
 namespace {
@@ -12,7 +12,7 @@ constexpr unsigned kPlaylistWriteWaitMs = 100;
 }  // namespace
 
 PlayerState LinkPlayerView::State() {
-  switch (PlayerLink.GetStatus()) {
+  switch (ThePlayerLink.GetStatus()) {
     case PlayerStatus::Playing: return PlayerState::Playing;
     case PlayerStatus::Paused: return PlayerState::Paused;
     case PlayerStatus::NotRunning: return PlayerState::NotRunning;
@@ -20,18 +20,18 @@ PlayerState LinkPlayerView::State() {
   }
 }
 
-std::string LinkPlayerView::VersionText() { return PlayerLink.GetVersionText(); }
-int32_t LinkPlayerView::ListLength() { return PlayerLink.GetListLength(); }
-int32_t LinkPlayerView::ListPos() { return PlayerLink.GetListPos(); }
-int32_t LinkPlayerView::IsRepeatOn() { return PlayerLink.IsRepeatOn(); }
-int32_t LinkPlayerView::IsShuffleOn() { return PlayerLink.IsShuffleOn(); }
-int32_t LinkPlayerView::VolumePercent() { return PlayerLink.GetVolumePercent(); }
+std::string LinkPlayerView::VersionText() { return ThePlayerLink.GetVersionText(); }
+int32_t LinkPlayerView::ListLength() { return ThePlayerLink.GetListLength(); }
+int32_t LinkPlayerView::ListPos() { return ThePlayerLink.GetListPos(); }
+int32_t LinkPlayerView::IsRepeatOn() { return ThePlayerLink.IsRepeatOn(); }
+int32_t LinkPlayerView::IsShuffleOn() { return ThePlayerLink.IsShuffleOn(); }
+int32_t LinkPlayerView::VolumePercent() { return ThePlayerLink.GetVolumePercent(); }
 
-std::string LinkPlayerView::TitleAt(int32_t index) { return PlayerLink.GetPlaylistTitle(index); }
+std::string LinkPlayerView::TitleAt(int32_t index) { return ThePlayerLink.GetPlaylistTitle(index); }
 
 bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
   content.clear();
-  PlayerLink.SavePlaylist();
+  ThePlayerLink.SavePlaylist();
   TheDesktop().Sleep(kPlaylistWriteWaitMs);
   std::string path = CurrentSettings()->WinAmpPath + "winamp.m3u";
   if (!IsReadableFile(path)) return false;
@@ -46,7 +46,7 @@ void LinkPlayerView::RunAction(int number) {
 }
 
 void LinkPlayerView::PlayTrackNumber(int32_t n) {
-  PlayerLink.SetListPos(n);
+  ThePlayerLink.SetListPos(n);
   RunAction(4);  // Stop Track
   RunAction(1);  // Play Track
 }

@@ -1,10 +1,10 @@
 #include "remote/remote_ctrl.h"
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote/pages.h"
 #include "remote/player_snapshot.h"
 #include "remote/request_origin.h"
-#include "settings/proc.h"
+#include "base/text.h"
 #include "settings/settings.h"
 
 namespace {

@@ -24,9 +24,7 @@
 // Dotted IPv4 text of the socket's local address; empty when getsockname fails.
 std::string LocalAddressText(SOCKET s);
 
-namespace RemoteCtrl {
-
-class TRemoteControl {
+class RemoteServer {
  public:
   // The socket of the most recent step: the listening socket, then the one last accepted or read.
   SOCKET Socket = INVALID_SOCKET;
@@ -75,10 +73,7 @@ class TRemoteControl {
   uint32_t generation_ = 0;  // changes with Free, so a request handled across it stops there
 };
 
-}  // namespace RemoteCtrl
-
-
-RemoteCtrl::TRemoteControl RemoteServer;
+RemoteServer TheRemoteServer;
 
 namespace {
 
@@ -108,13 +103,11 @@ std::string HostName() {
   return name;
 }
 
-VOID CALLBACK SweepTick(HWND, UINT, UINT_PTR, DWORD) { RemoteServer.Sweep(); }
+VOID CALLBACK SweepTick(HWND, UINT, UINT_PTR, DWORD) { TheRemoteServer.Sweep(); }
 
 }  // namespace
 
-namespace RemoteCtrl {
-
-struct TRemoteControl::Client {
+struct RemoteServer::Client {
   // Reading the request; Handling it (an action's message box may serve other connections
   // meanwhile); Writing the response; Closing: the response is out, the sending side shut, and
   // what the client still sends is dropped until it closes.
@@ -133,7 +126,7 @@ struct TRemoteControl::Client {
   bool broken = false;    // failed while its request was being handled
 };
 
-bool TRemoteControl::StartListening(HWND window, int32_t port) {
+bool RemoteServer::StartListening(HWND window, int32_t port) {
   window_ = window;
   Socket = socket(AF_INET, SOCK_STREAM, 0);
   if (Socket == INVALID_SOCKET) return false;
@@ -164,12 +157,12 @@ bool TRemoteControl::StartListening(HWND window, int32_t port) {
   return true;
 }
 
-TRemoteControl::ClientPtr TRemoteControl::Find(SOCKET s) const {
+RemoteServer::ClientPtr RemoteServer::Find(SOCKET s) const {
   auto it = clients_.find(s);
   return it == clients_.end() ? nullptr : it->second;
 }
 
-void TRemoteControl::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
+void RemoteServer::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   const unsigned event = WSAGETSELECTEVENT(eventWord);
   if (s == listening_ && s != INVALID_SOCKET) {
     if (event == FD_ACCEPT && WSAGETSELECTERROR(eventWord) == 0) Accept(s);
@@ -198,14 +191,14 @@ void TRemoteControl::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   }
 }
 
-std::size_t TRemoteControl::HeldConnections() const {
+std::size_t RemoteServer::HeldConnections() const {
   std::size_t held = 0;
   for (const auto& entry : clients_)
     if (entry.second->phase != Client::Phase::Handling) ++held;
   return held;
 }
 
-bool TRemoteControl::MakeRoom() {
+bool RemoteServer::MakeRoom() {
   // A connection whose response is out goes first, then the one quiet for longest. Those
   // waiting on their action do not count: a message box holds them, and the requests its
   // message loop serves must still get in.
@@ -226,7 +219,7 @@ bool TRemoteControl::MakeRoom() {
   return true;
 }
 
-void TRemoteControl::Accept(SOCKET listening) {
+void RemoteServer::Accept(SOCKET listening) {
   sockaddr_in peer{};
   int length = sizeof peer;
   Socket = accept(listening, reinterpret_cast<sockaddr*>(&peer), &length);
@@ -253,7 +246,7 @@ void TRemoteControl::Accept(SOCKET listening) {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::Read(const ClientPtr& client, bool closing) {
+void RemoteServer::Read(const ClientPtr& client, bool closing) {
   char buffer[kReadChunk];
   bool halfClosed = false, failed = false;
   for (int reads = 0; reads < kReadsPerEvent; ++reads) {
@@ -295,7 +288,7 @@ void TRemoteControl::Read(const ClientPtr& client, bool closing) {
   }
 }
 
-void TRemoteControl::Serve(const ClientPtr& client) {
+void RemoteServer::Serve(const ClientPtr& client) {
   client->phase = Client::Phase::Handling;
   const uint32_t generation = generation_;
   bool failed = false;
@@ -321,7 +314,7 @@ void TRemoteControl::Serve(const ClientPtr& client) {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::Queue(Client& client, std::string response) {
+void RemoteServer::Queue(Client& client, std::string response) {
   // Responses held by other connections (some served while this one was being handled) count.
   if (queued_ >= kMaxQueuedBytes || response.size() > kMaxQueuedBytes - queued_) {
     client.out = ResponseHeader() + kBusyPage;  // small: outside the budget
@@ -332,7 +325,7 @@ void TRemoteControl::Queue(Client& client, std::string response) {
   client.out = std::move(response);
 }
 
-void TRemoteControl::Flush(const ClientPtr& client) {
+void RemoteServer::Flush(const ClientPtr& client) {
   while (client->sent < client->out.size()) {
     std::size_t left = client->out.size() - client->sent;
     int chunk = left < static_cast<std::size_t>(kSendChunk) ? static_cast<int>(left) : kSendChunk;
@@ -350,7 +343,7 @@ void TRemoteControl::Flush(const ClientPtr& client) {
   Finish(client);
 }
 
-void TRemoteControl::Finish(const ClientPtr& client) {
+void RemoteServer::Finish(const ClientPtr& client) {
   ReleaseQueued(*client);
   if (client->peerDone) {
     Release(client, false);
@@ -367,14 +360,14 @@ void TRemoteControl::Finish(const ClientPtr& client) {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::ReleaseQueued(Client& client) {
+void RemoteServer::ReleaseQueued(Client& client) {
   queued_ -= client.counted < queued_ ? client.counted : queued_;
   client.counted = 0;
   std::string().swap(client.out);
   client.sent = 0;
 }
 
-void TRemoteControl::Release(const ClientPtr& client, bool reset) {
+void RemoteServer::Release(const ClientPtr& client, bool reset) {
   // The request being answered keeps its socket until its handling has returned.
   if (client->phase == Client::Phase::Handling) {
     client->broken = true;
@@ -393,7 +386,7 @@ void TRemoteControl::Release(const ClientPtr& client, bool reset) {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::Sweep() {
+void RemoteServer::Sweep() {
   const uint32_t now = Now();
   std::vector<std::pair<ClientPtr, bool>> expired;  // with whether to reset
   for (const auto& entry : clients_) {
@@ -417,7 +410,7 @@ void TRemoteControl::Sweep() {
   UpdateSweepTimer();
 }
 
-void TRemoteControl::UpdateSweepTimer() {
+void RemoteServer::UpdateSweepTimer() {
   const bool needed = !clients_.empty() || logins_.Size() > 0;
   if (needed && !sweepTimer_) {
     sweepTimer_ = SetTimer(nullptr, 0, kSweepPeriodMs, SweepTick);
@@ -427,7 +420,7 @@ void TRemoteControl::UpdateSweepTimer() {
   }
 }
 
-void TRemoteControl::Free() {
+void RemoteServer::Free() {
   ++generation_;
   clients_.clear();
   queued_ = 0;
@@ -438,17 +431,15 @@ void TRemoteControl::Free() {
   Socket = INVALID_SOCKET;
 }
 
-}  // namespace RemoteCtrl
-
 bool StartListening(HWND window) {
-  return RemoteServer.StartListening(window, CurrentSettings()->RemoteControl.ListenPort);
+  return TheRemoteServer.StartListening(window, CurrentSettings()->RemoteControl.ListenPort);
 }
 
 void HandleSocketEvent(WPARAM socket, LPARAM eventWord) {
-  RemoteServer.HandleSocketEvent(static_cast<SOCKET>(socket), static_cast<uint32_t>(eventWord));
+  TheRemoteServer.HandleSocketEvent(static_cast<SOCKET>(socket), static_cast<uint32_t>(eventWord));
 }
 
-void FreeRemoteServer() { RemoteServer.Free(); }
+void FreeRemoteServer() { TheRemoteServer.Free(); }
 
 std::string LocalAddressText(SOCKET s) {
   sockaddr_in local{};

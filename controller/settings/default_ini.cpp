@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 
 const char* const IniTemplate[kIniTemplateLines] = {

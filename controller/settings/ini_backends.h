@@ -1,9 +1,9 @@
-// The two INI backends behind TMyIniFile (see MakeIniBackend in my_ini.h).
+// The two INI backends behind IniFile (see MakeIniBackend in ini_file.h).
 #pragma once
 #include <memory>
 #include <string>
 
-#include "settings/my_ini.h"
+#include "settings/ini_file.h"
 
 // The program's own reader and writer: reads the file on every call, rewrites it on every write.
 std::unique_ptr<IniBackend> MakePortableIniBackend(const std::string& fileName);

@@ -4,9 +4,9 @@
 #include <mutex>
 #include <vector>
 
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings/ini_backends.h"
-#include "settings/proc.h"
+#include "base/text.h"
 
 namespace {
 constexpr size_t kMaxValue = 2047;

@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "settings/my_ini.h"
+#include "settings/ini_file.h"
 #include "settings/settings.h"
 
 namespace {
@@ -91,7 +91,7 @@ void ForEachLangText(TLang& lang, const LangTextVisitor& visit) {
 void LoadLanguage(const std::string& path) {
   TLang loaded;  // starts with every built-in text, which is each read's default
   {
-    TMyIniFile ini(path);
+    IniFile ini(path);
     loaded.MenuWidth = ini.ReadInteger("mSize", "Width", 170);
     loaded.MenuHeight = ini.ReadInteger("mSize", "Height", 25);
     ForEachLangText(loaded, [&ini](const char* section, const char* key, std::string& text) {

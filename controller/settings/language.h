@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/constant.h"
+#include "settings/language_texts.h"
 
 using LangTextVisitor = std::function<void(const char* section, const char* key, std::string& text)>;
 // Calls `visit` for every text of `lang` (not the menu sizes), section by section in field order.

@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "settings/constant.h"
+#include "settings/language_texts.h"
+#include "settings/settings_record.h"
 
 using SettingsSnapshot = std::shared_ptr<const TSettings>;
 using LangSnapshot = std::shared_ptr<const TLang>;

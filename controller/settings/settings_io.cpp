@@ -5,20 +5,22 @@
 #include <mutex>
 
 #include "platform/desktop.h"
-#include "settings/my_ini.h"
-#include "settings/proc.h"
+#include "settings/default_ini.h"
+#include "settings/ini_file.h"
+#include "base/text.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/settings_keys.h"
 
 namespace {
 std::mutex storeLock;   // guards `store` and every read or write through it
 std::mutex reopenLock;  // one thread at a time (re)creates the store, and so the file
-std::unique_ptr<TMyIniFile> store;
+std::unique_ptr<IniFile> store;
 bool closed = false;  // under reopenLock
 std::atomic<uint32_t> loads{0};
 
-// Makes sure a store is open on the settings file, re-creating it (which writes the default
-// file) when the file has vanished. Creation runs outside storeLock, so the other users of the
+// Makes sure a store is open on the settings file, writing the default file first and opening
+// a new store when the file has vanished. Creation runs outside storeLock, so the other users of the
 // store do not wait on the disk. A second thread that finds the file missing meanwhile waits on
 // reopenLock and then finds the file the first one generated. False once the store has been
 // closed; `outcome` tells whether a missing file could be generated.
@@ -31,15 +33,16 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
     std::lock_guard<std::mutex> hold(storeLock);
     if (store && store->FileName == path && IsReadableFile(path)) return true;
   }
-  auto fresh = std::make_unique<TMyIniFile>(path);
-  outcome = fresh->Creation();
+  // A failed generation is for the caller to tell; the store works all the same.
+  if (!IsReadableFile(path)) outcome = GenerateIniFile();
+  auto fresh = std::make_unique<IniFile>(path);
   TheDesktop().Sleep(10);
   std::lock_guard<std::mutex> hold(storeLock);
   store.swap(fresh);
   return true;
 }  // the replaced store is released here, after storeLock
 
-void ReadKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+void ReadKey(IniFile& ini, const SettingKey& key, TSettings& s) {
   switch (key.Type) {
     case SettingKey::Kind::Text: *key.Text(s) = ini.ReadString(key.Section, key.Key, key.Default); break;
     case SettingKey::Kind::Integer:
@@ -51,7 +54,7 @@ void ReadKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
   }
 }
 
-void WriteKey(TMyIniFile& ini, const SettingKey& key, TSettings& s) {
+void WriteKey(IniFile& ini, const SettingKey& key, TSettings& s) {
   switch (key.Type) {
     case SettingKey::Kind::Text: ini.WriteString(key.Section, key.Key, *key.Text(s)); break;
     case SettingKey::Kind::Integer: ini.WriteInteger(key.Section, key.Key, *key.Integer(s)); break;
@@ -71,7 +74,7 @@ SettingsFileOutcome OpenSettingsStore() {
 }
 
 void CloseSettingsStore() {
-  std::unique_ptr<TMyIniFile> last;
+  std::unique_ptr<IniFile> last;
   {
     std::lock_guard<std::mutex> reopening(reopenLock);
     closed = true;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/constant.h"
+#include "settings/settings_record.h"
 
 struct SettingKey {
   enum class Kind { Text, Integer, Flag };

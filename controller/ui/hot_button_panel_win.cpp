@@ -105,8 +105,8 @@ LRESULT CALLBACK TickerLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
 
 std::string ReadTrackLine() {
   std::string title, fileName, info;
-  PlayerLink.ReadTrackInfo(title, fileName, info);
-  return info.empty() ? std::string() : panel::TrackLine(PlayerLink.GetListPos(), info);
+  ThePlayerLink.ReadTrackInfo(title, fileName, info);
+  return info.empty() ? std::string() : panel::TrackLine(ThePlayerLink.GetListPos(), info);
 }
 
 // The pointer moves the system recorded, newest first, up to and including where it is now.

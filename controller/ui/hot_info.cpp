@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-TMessageInfo MessageInfo;
+HotInfoState TheHotInfo;
 
 namespace {
-void RestartTimer(TMessageInfo& info, HotInfoTimer& timer, uint32_t period) {
+void RestartTimer(HotInfoState& info, HotInfoTimer& timer, uint32_t period) {
   timer.Stop();
   info.TimerId = timer.Start(period);
 }
@@ -18,7 +18,7 @@ int32_t HotInfoFadeStep(int32_t fadeTime, bool transparency) {
   return std::clamp(12800 / fadeTime, 5, 255);
 }
 
-bool BeginHotInfoShow(TMessageInfo& info, const std::string& text, int32_t delay, bool transparency,
+bool BeginHotInfoShow(HotInfoState& info, const std::string& text, int32_t delay, bool transparency,
                       HotInfoTimer& timer) {
   if (text.empty()) return false;
   info.Centered = true;
@@ -44,7 +44,7 @@ bool BeginHotInfoShow(TMessageInfo& info, const std::string& text, int32_t delay
   return true;
 }
 
-bool AdvanceHotInfo(TMessageInfo& info, bool transparency, HotInfoTimer& timer) {
+bool AdvanceHotInfo(HotInfoState& info, bool transparency, HotInfoTimer& timer) {
   switch (info.FadeState) {
     case FadingIn:
       info.Alpha += HotInfoFadeStep(hotinfo::kFadeInTime, transparency);

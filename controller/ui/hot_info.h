@@ -26,7 +26,7 @@ constexpr int32_t FadingIn = -1;
 constexpr int32_t Holding = 0;
 constexpr int32_t FadingOut = 1;
 
-struct TMessageInfo {
+struct HotInfoState {
   bool Centered = false;
   int32_t Alpha = 0;       // 0 invisible .. 255 opaque; the system gets the low byte
   std::string Text;
@@ -36,7 +36,7 @@ struct TMessageInfo {
 };
 
 // The display state. Main thread only: other threads reach it through the main window.
-extern TMessageInfo MessageInfo;
+extern HotInfoState TheHotInfo;
 
 // The display timer of the main window.
 class HotInfoTimer {
@@ -54,10 +54,10 @@ int32_t HotInfoFadeStep(int32_t fadeTime, bool transparency);
 // The state part of a show: takes the text and the raw delay, restarts or redirects the
 // fade, starts the timer when idle, and without transparency goes straight to holding.
 // Returns false for an empty text, which changes nothing.
-bool BeginHotInfoShow(TMessageInfo& info, const std::string& text, int32_t delay, bool transparency,
+bool BeginHotInfoShow(HotInfoState& info, const std::string& text, int32_t delay, bool transparency,
                       HotInfoTimer& timer);
 // One tick of the display timer. Returns true while the box stays up, false once it is to hide.
-bool AdvanceHotInfo(TMessageInfo& info, bool transparency, HotInfoTimer& timer);
+bool AdvanceHotInfo(HotInfoState& info, bool transparency, HotInfoTimer& timer);
 
 struct HotInfoRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;

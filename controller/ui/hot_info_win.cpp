@@ -39,7 +39,7 @@ class WindowTimer : public HotInfoTimer {
 bool CanFade() { return LayeredSupported && SetLayered != nullptr; }
 
 UINT TextFormat() {
-  return DT_NOPREFIX | DT_EXTERNALLEADING | DT_EXPANDTABS | (MessageInfo.Centered ? DT_CENTER : 0);
+  return DT_NOPREFIX | DT_EXTERNALLEADING | DT_EXPANDTABS | (TheHotInfo.Centered ? DT_CENTER : 0);
 }
 
 // DrawTextExA wants a writable buffer.
@@ -110,19 +110,19 @@ bool ForegroundFillsWorkArea() {
 
 void ShowInfoWindow(HWND mainWnd, const std::string& text, int32_t delay) {
   WindowTimer timer(mainWnd);
-  if (!BeginHotInfoShow(MessageInfo, text, delay, CanFade(), timer)) return;
+  if (!BeginHotInfoShow(TheHotInfo, text, delay, CanFade(), timer)) return;
 
   RECT measured{0, 0, 0, 0};
   int textHeight = 0;
   if (HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {
     HGDIOBJ oldFont = SelectObject(dc, InfoFont);
-    textHeight = DrawTextInto(dc, MessageInfo.Text, &measured, TextFormat() | DT_CALCRECT);
+    textHeight = DrawTextInto(dc, TheHotInfo.Text, &measured, TextFormat() | DT_CALCRECT);
     SelectObject(dc, oldFont);
     DeleteDC(dc);
   }
   HotInfoRect box = PlaceHotInfoBox(measured.right, textHeight, WorkArea());
 
-  if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(MessageInfo.Alpha), LWA_ALPHA);
+  if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(TheHotInfo.Alpha), LWA_ALPHA);
   SetWindowPos(mainWnd, HWND_TOPMOST, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOACTIVATE | SWP_NOSENDCHANGING);
   if (IsWindowVisible(mainWnd))
@@ -133,11 +133,11 @@ void ShowInfoWindow(HWND mainWnd, const std::string& text, int32_t delay) {
 
 void HotInfoTick(HWND mainWnd) {
   WindowTimer timer(mainWnd);
-  if (AdvanceHotInfo(MessageInfo, CanFade(), timer)) {
+  if (AdvanceHotInfo(TheHotInfo, CanFade(), timer)) {
     // Stay above top-most windows that came up meanwhile.
     SetWindowPos(mainWnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
-    if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(MessageInfo.Alpha), LWA_ALPHA);
+    if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(TheHotInfo.Alpha), LWA_ALPHA);
   } else {
     ShowWindow(mainWnd, SW_HIDE);
   }
@@ -161,7 +161,7 @@ void PaintHotInfo(HWND mainWnd) {
   r.bottom -= hotinfo::kMarginY;
   r.left += hotinfo::kMarginX;
   r.right -= hotinfo::kMarginX;
-  DrawTextInto(dc, MessageInfo.Text, &r, TextFormat());
+  DrawTextInto(dc, TheHotInfo.Text, &r, TextFormat());
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "settings/constant.h"
+#include "settings/language_texts.h"
 
 // GBText, then one line per key: its name, " >>> " and its text HotKey1 .. HotKey22.
 std::string HotKeyHelpText(const TLangHotKey& texts);

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "resources/resource_ids.h"
-#include "settings/proc.h"
+#include "base/text.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "settings/constant.h"
+#include "settings/language_texts.h"
+#include "settings/settings_record.h"
 
 struct TSettingsForm {
   std::map<int, bool> Checks;        // check box id -> checked

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote/http_request.h"
 #include "remote/remote_ctrl.h"
 #include "remote/request_origin.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/files.h"
+#include "platform/files.h"
 #include "settings_test_support.h"
 
 namespace {

@@ -19,9 +19,9 @@ class RecordingTimer : public HotInfoTimer {
   void Stop() override { log += "stop;"; }
 };
 
-TMessageInfo State(int32_t fadeState, uint32_t timerId, int32_t alpha, int32_t delay = 1000,
+HotInfoState State(int32_t fadeState, uint32_t timerId, int32_t alpha, int32_t delay = 1000,
                    const std::string& text = "old") {
-  TMessageInfo info;
+  HotInfoState info;
   info.FadeState = fadeState;
   info.TimerId = timerId;
   info.Alpha = alpha;
@@ -32,7 +32,7 @@ TMessageInfo State(int32_t fadeState, uint32_t timerId, int32_t alpha, int32_t d
 
 struct ShowCase {
   const char* name;
-  TMessageInfo before;
+  HotInfoState before;
   std::string text;
   int32_t delay;
   bool transparency;
@@ -72,7 +72,7 @@ TEST(HotInfoShow, StartsRestartsOrRedirectsTheFade) {
   };
   for (const ShowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TMessageInfo info = c.before;
+    HotInfoState info = c.before;
     RecordingTimer timer;
     EXPECT_EQ(c.accepted, BeginHotInfoShow(info, c.text, c.delay, c.transparency, timer));
     EXPECT_EQ(c.fadeState, info.FadeState);
@@ -87,7 +87,7 @@ TEST(HotInfoShow, StartsRestartsOrRedirectsTheFade) {
 
 struct TickCase {
   const char* name;
-  TMessageInfo before;
+  HotInfoState before;
   bool transparency;
   bool staysUp;
   int32_t fadeState;
@@ -115,7 +115,7 @@ TEST(HotInfoTick, AdvancesTheFadeAndSwitchesTheTimer) {
   };
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TMessageInfo info = c.before;
+    HotInfoState info = c.before;
     RecordingTimer timer;
     EXPECT_EQ(c.staysUp, AdvanceHotInfo(info, c.transparency, timer));
     EXPECT_EQ(c.fadeState, info.FadeState);
@@ -126,7 +126,7 @@ TEST(HotInfoTick, AdvancesTheFadeAndSwitchesTheTimer) {
 }
 
 // Ticks until the box hides (bounded), recording the opacity after each tick.
-std::vector<int32_t> RunToEnd(TMessageInfo& info, bool transparency, RecordingTimer& timer) {
+std::vector<int32_t> RunToEnd(HotInfoState& info, bool transparency, RecordingTimer& timer) {
   std::vector<int32_t> alphas;
   for (int i = 0; i < 100; ++i) {
     bool up = AdvanceHotInfo(info, transparency, timer);
@@ -137,7 +137,7 @@ std::vector<int32_t> RunToEnd(TMessageInfo& info, bool transparency, RecordingTi
 }
 
 TEST(HotInfoSequence, WithTransparencyAppearsHoldsAndFadesOutOverElevenTicks) {
-  TMessageInfo info;
+  HotInfoState info;
   RecordingTimer timer;
   ASSERT_TRUE(BeginHotInfoShow(info, "Title\r\n01:02 - 03:04", 50000, true, timer));
   EXPECT_EQ(0, info.Alpha);  // made fully transparent before it appears
@@ -148,7 +148,7 @@ TEST(HotInfoSequence, WithTransparencyAppearsHoldsAndFadesOutOverElevenTicks) {
 }
 
 TEST(HotInfoSequence, WithoutTransparencyAppearsAtOnceAndVanishesOneTickAfterTheHold) {
-  TMessageInfo info;
+  HotInfoState info;
   RecordingTimer timer;
   ASSERT_TRUE(BeginHotInfoShow(info, "Shuffle ON", 300, false, timer));
   EXPECT_EQ(255, info.Alpha);
@@ -157,7 +157,7 @@ TEST(HotInfoSequence, WithoutTransparencyAppearsAtOnceAndVanishesOneTickAfterThe
 }
 
 TEST(HotInfoSequence, ShowDuringFadeOutReturnsToFullOpacityOnTheNextTickAndHoldsAgain) {
-  TMessageInfo info;
+  HotInfoState info;
   RecordingTimer timer;
   BeginHotInfoShow(info, "first", 1000, true, timer);
   AdvanceHotInfo(info, true, timer);  // full

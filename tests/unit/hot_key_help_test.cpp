@@ -6,7 +6,7 @@
 
 #include "platform/desktop.h"
 #include "recording_desktop.h"
-#include "settings/constant.h"
+#include "settings/language_texts.h"
 #include "settings/settings.h"
 #include "ui/hot_key_help.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/files.h"
-#include "settings/my_ini.h"
+#include "platform/files.h"
+#include "settings/ini_file.h"
 #include "settings_test_support.h"
 
 namespace {
@@ -21,7 +21,7 @@ TEST_P(LockedIniFile, ReadsDefaultsAndKeepsItsContent) {
   ASSERT_NE(INVALID_HANDLE_VALUE, lock);
   EXPECT_FALSE(IsReadableFile(path));
   {
-    TMyIniFile ini(path, GetParam());
+    IniFile ini(path, GetParam());
     EXPECT_EQ("DEF", ini.ReadString("S", "K", "DEF"));
     ini.WriteString("S", "K", "2");
     ini.UpdateFile();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/files.h"
-#include "settings/my_ini.h"
+#include "platform/files.h"
+#include "settings/ini_file.h"
 #include "settings_test_support.h"
 
 #ifdef _WIN32
@@ -78,7 +78,7 @@ TEST_P(IniStore, ReadsFollowTheProfileRules) {
     SCOPED_TRACE(c.name);
     const std::string name = "read" + std::to_string(i) + ".ini";
     if (c.file) folder.Write(name, *c.file);
-    TMyIniFile ini(folder.File(name), GetParam());
+    IniFile ini(folder.File(name), GetParam());
     EXPECT_EQ(c.expected, ini.ReadString(c.section, c.key, "DEF"));
     if (c.file) {
       EXPECT_EQ(*c.file, folder.Read(name)) << "a read changed the file";
@@ -145,7 +145,7 @@ TEST_P(IniStore, WritesTouchOnlyTheirOwnLine) {
     const std::string name = "write" + std::to_string(i) + ".ini";
     if (c.before) folder.Write(name, *c.before);
     {
-      TMyIniFile ini(folder.File(name), GetParam());
+      IniFile ini(folder.File(name), GetParam());
       ini.WriteString(c.section, c.key, c.value);
       ini.UpdateFile();
       EXPECT_EQ(c.readBack, ini.ReadString(c.section, c.key, "DEF"));
@@ -172,7 +172,7 @@ TEST_P(IniStore, ReadIntegerAcceptsOnlyWholeNumbers) {
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
     file += "K" + std::to_string(i) + "=" + cases[i].text + "\r\n";
   folder.Write("store.ini", file);
-  TMyIniFile ini(path, GetParam());
+  IniFile ini(path, GetParam());
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
     EXPECT_EQ(cases[i].expected, ini.ReadInteger("N", "K" + std::to_string(i), -99)) << cases[i].text;
   EXPECT_EQ(-99, ini.ReadInteger("N", "absent", -99));
@@ -180,7 +180,7 @@ TEST_P(IniStore, ReadIntegerAcceptsOnlyWholeNumbers) {
 
 TEST_P(IniStore, ReadBoolKnowsOnlyTrueAndFalseExactly) {
   folder.Write("store.ini", "[B]\r\nt=True\r\nf=False\r\nu=TRUE\r\nl=false\r\none=1\r\ny=yes\r\n");
-  TMyIniFile ini(path, GetParam());
+  IniFile ini(path, GetParam());
   EXPECT_TRUE(ini.ReadBool("B", "t", false));
   EXPECT_FALSE(ini.ReadBool("B", "f", true));
   for (const char* key : {"u", "l", "one", "y", "absent"}) {
@@ -191,13 +191,13 @@ TEST_P(IniStore, ReadBoolKnowsOnlyTrueAndFalseExactly) {
 
 TEST_P(IniStore, TypedWritesRoundTrip) {
   {
-    TMyIniFile ini(path, GetParam());
+    IniFile ini(path, GetParam());
     ini.WriteInteger("N", "neg", -12345);
     ini.WriteBool("N", "yes", true);
     ini.WriteBool("N", "no", false);
   }
   EXPECT_EQ("[N]\r\nneg=-12345\r\nyes=True\r\nno=False\r\n", folder.Read("store.ini"));
-  TMyIniFile ini(path, GetParam());
+  IniFile ini(path, GetParam());
   EXPECT_EQ(-12345, ini.ReadInteger("N", "neg", 0));
   EXPECT_TRUE(ini.ReadBool("N", "yes", false));
   EXPECT_FALSE(ini.ReadBool("N", "no", true));
@@ -205,7 +205,7 @@ TEST_P(IniStore, TypedWritesRoundTrip) {
 
 TEST_P(IniStore, FolderInPlaceOfTheFileReadsDefaultsAndStaysAFolder) {
   folder.MakeFolder("store.ini");
-  TMyIniFile ini(path, GetParam());
+  IniFile ini(path, GetParam());
   EXPECT_EQ("DEF", ini.ReadString("S", "K", "DEF"));
   ini.WriteString("S", "K", "v");
   ini.UpdateFile();

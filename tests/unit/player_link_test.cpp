@@ -12,38 +12,38 @@ namespace {
 struct CommandCase {
   const char* name;
   int action;  // the catalogue's action that runs it
-  std::function<LinkResult(TMyWinAmpClass&)> run;
+  std::function<LinkResult(PlayerLink&)> run;
   Sent sent;
   LinkOutcome outcome = LinkOutcome::Done;
 };
 
-LinkResult Quiet(TMyWinAmpClass& p, PlayerSwitch which) { return p.Toggle(which, false); }
+LinkResult Quiet(PlayerLink& p, PlayerSwitch which) { return p.Toggle(which, false); }
 
 const CommandCase kCommands[] = {
-    {"PrevTrack", 2, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Prev); }, {"cmd 40044 @7"}},
-    {"PauseTrack", 3, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Pause); }, {"cmd 40046 @7"}},
-    {"StopTrack", 4, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Stop); }, {"cmd 40047 @7"}},
-    {"NextTrack", 5, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Next); }, {"cmd 40048 @7"}},
-    {"CloseWinamp", 6, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Close); }, {"cmd 40001 @7"}},
-    {"RestartWinamp", 7, [](TMyWinAmpClass& p) { return p.Restart(); }, {"query 135 0 @7"}},
-    {"FadeOutAndStopTrack", 8, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::FadeOutStop); }, {"cmd 40147 @7"}},
-    {"StopAfterTrack", 9, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::StopAfterCurrent); }, {"cmd 40157 @7"}},
-    {"ShowWinampTrackInfo", 10, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::FileInfo); }, {"cmd 40188 @7"}},
-    {"RunPlugin", 11, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Visualisation); }, {"cmd 40192 @7"}},
-    {"ToggleShuffleQuiet", 12, [](TMyWinAmpClass& p) { return Quiet(p, PlayerSwitch::Shuffle); }, {"cmd 40023 @7"}},
-    {"ToggleRepeatQuiet", 13, [](TMyWinAmpClass& p) { return Quiet(p, PlayerSwitch::Repeat); }, {"cmd 40022 @7"}},
-    {"ToggleShuffleWithStatus", 12, [](TMyWinAmpClass& p) { return p.Toggle(PlayerSwitch::Shuffle, true); },
+    {"PrevTrack", 2, [](PlayerLink& p) { return p.Send(PlayerCommand::Prev); }, {"cmd 40044 @7"}},
+    {"PauseTrack", 3, [](PlayerLink& p) { return p.Send(PlayerCommand::Pause); }, {"cmd 40046 @7"}},
+    {"StopTrack", 4, [](PlayerLink& p) { return p.Send(PlayerCommand::Stop); }, {"cmd 40047 @7"}},
+    {"NextTrack", 5, [](PlayerLink& p) { return p.Send(PlayerCommand::Next); }, {"cmd 40048 @7"}},
+    {"CloseWinamp", 6, [](PlayerLink& p) { return p.Send(PlayerCommand::Close); }, {"cmd 40001 @7"}},
+    {"RestartWinamp", 7, [](PlayerLink& p) { return p.Restart(); }, {"query 135 0 @7"}},
+    {"FadeOutAndStopTrack", 8, [](PlayerLink& p) { return p.Send(PlayerCommand::FadeOutStop); }, {"cmd 40147 @7"}},
+    {"StopAfterTrack", 9, [](PlayerLink& p) { return p.Send(PlayerCommand::StopAfterCurrent); }, {"cmd 40157 @7"}},
+    {"ShowWinampTrackInfo", 10, [](PlayerLink& p) { return p.Send(PlayerCommand::FileInfo); }, {"cmd 40188 @7"}},
+    {"RunPlugin", 11, [](PlayerLink& p) { return p.Send(PlayerCommand::Visualisation); }, {"cmd 40192 @7"}},
+    {"ToggleShuffleQuiet", 12, [](PlayerLink& p) { return Quiet(p, PlayerSwitch::Shuffle); }, {"cmd 40023 @7"}},
+    {"ToggleRepeatQuiet", 13, [](PlayerLink& p) { return Quiet(p, PlayerSwitch::Repeat); }, {"cmd 40022 @7"}},
+    {"ToggleShuffleWithStatus", 12, [](PlayerLink& p) { return p.Toggle(PlayerSwitch::Shuffle, true); },
      {"query 250 0 @7", "cmd 40023 @7"}, LinkOutcome::SwitchedOn},
-    {"ToggleRepeatWithStatus", 13, [](TMyWinAmpClass& p) { return p.Toggle(PlayerSwitch::Repeat, true); },
+    {"ToggleRepeatWithStatus", 13, [](PlayerLink& p) { return p.Toggle(PlayerSwitch::Repeat, true); },
      {"query 251 0 @7", "cmd 40022 @7"}, LinkOutcome::SwitchedOn},
-    {"AddToBookMark", 14, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Bookmark); }, {"cmd 40321 @7"}},
-    {"PlayCD", 15, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::AudioCd); }, {"cmd 40323 @7"}},
-    {"VolUp", 18, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::VolumeUp); },
+    {"AddToBookMark", 14, [](PlayerLink& p) { return p.Send(PlayerCommand::Bookmark); }, {"cmd 40321 @7"}},
+    {"PlayCD", 15, [](PlayerLink& p) { return p.Send(PlayerCommand::AudioCd); }, {"cmd 40323 @7"}},
+    {"VolUp", 18, [](PlayerLink& p) { return p.Send(PlayerCommand::VolumeUp); },
      {"cmd 40058 @7", "cmd 40058 @7", "cmd 40058 @7"}},
-    {"VolDown", 19, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::VolumeDown); },
+    {"VolDown", 19, [](PlayerLink& p) { return p.Send(PlayerCommand::VolumeDown); },
      {"cmd 40059 @7", "cmd 40059 @7", "cmd 40059 @7"}},
-    {"Fwd5Sec", 20, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Forward5Sec); }, {"cmd 40148 @7"}},
-    {"Rew5Sec", 21, [](TMyWinAmpClass& p) { return p.Send(PlayerCommand::Back5Sec); }, {"cmd 40144 @7"}},
+    {"Fwd5Sec", 20, [](PlayerLink& p) { return p.Send(PlayerCommand::Forward5Sec); }, {"cmd 40148 @7"}},
+    {"Rew5Sec", 21, [](PlayerLink& p) { return p.Send(PlayerCommand::Back5Sec); }, {"cmd 40144 @7"}},
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -51,21 +51,21 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 class LinkCommand : public PlayerFixture, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(LinkCommand, SendsItsMessagesToTheOneWindowItLocated) {
-  EXPECT_EQ(GetParam().outcome, GetParam().run(PlayerLink).outcome);
+  EXPECT_EQ(GetParam().outcome, GetParam().run(ThePlayerLink).outcome);
   EXPECT_EQ(GetParam().sent, port.sent);
   EXPECT_EQ(std::vector<std::string>{kClass}, port.finds);
-  EXPECT_EQ(kWindow, PlayerLink.PlayerWnd.load());
+  EXPECT_EQ(kWindow, ThePlayerLink.PlayerWnd.load());
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // The link only reports; the action that ran it shows the warning.
 TEST_P(LinkCommand, WithoutPlayerSendsNothingAndItsActionShowsTheWarningOnce) {
   NoPlayer();
-  EXPECT_EQ(LinkOutcome::NotRunning, GetParam().run(PlayerLink).outcome);
+  EXPECT_EQ(LinkOutcome::NotRunning, GetParam().run(ThePlayerLink).outcome);
   EXPECT_TRUE(desktop.boxes.empty());
   RunAction(GetParam().action);
   EXPECT_TRUE(port.sent.empty());
-  EXPECT_EQ(0u, PlayerLink.PlayerWnd.load());
+  EXPECT_EQ(0u, ThePlayerLink.PlayerWnd.load());
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -79,15 +79,15 @@ class PlayerLinkTest : public PlayerFixture {};
 
 TEST_F(PlayerLinkTest, QueriesWithoutPlayerGiveFixedAnswersAndShowNothing) {
   NoPlayer();
-  EXPECT_EQ(PlayerStatus::NotRunning, PlayerLink.GetStatus());
-  EXPECT_EQ(0, PlayerLink.GetListLength());
-  EXPECT_EQ(0, PlayerLink.GetListPos());
-  EXPECT_EQ("", PlayerLink.GetVersionText());
-  EXPECT_EQ(0, PlayerLink.IsRepeatOn());
-  EXPECT_EQ(0, PlayerLink.IsShuffleOn());
-  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
-  PlayerLink.SetListPos(3);
-  PlayerLink.SavePlaylist();
+  EXPECT_EQ(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
+  EXPECT_EQ(0, ThePlayerLink.GetListLength());
+  EXPECT_EQ(0, ThePlayerLink.GetListPos());
+  EXPECT_EQ("", ThePlayerLink.GetVersionText());
+  EXPECT_EQ(0, ThePlayerLink.IsRepeatOn());
+  EXPECT_EQ(0, ThePlayerLink.IsShuffleOn());
+  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
+  ThePlayerLink.SetListPos(3);
+  ThePlayerLink.SavePlaylist();
   EXPECT_TRUE(port.sent.empty());
   EXPECT_TRUE(port.reads.empty());
   EXPECT_TRUE(desktop.boxes.empty());
@@ -99,20 +99,20 @@ TEST_F(PlayerLinkTest, QueriesPassThePlayersAnswerOn) {
   port.Answer(125, 4);
   port.Answer(250, 0x100);
   port.Answer(251, 1);
-  EXPECT_EQ(PlayerStatus::Paused, PlayerLink.GetStatus());
-  EXPECT_EQ(12, PlayerLink.GetListLength());
-  EXPECT_EQ(4, PlayerLink.GetListPos());
-  EXPECT_EQ(0x100, PlayerLink.IsShuffleOn());
-  EXPECT_EQ(1, PlayerLink.IsRepeatOn());
+  EXPECT_EQ(PlayerStatus::Paused, ThePlayerLink.GetStatus());
+  EXPECT_EQ(12, ThePlayerLink.GetListLength());
+  EXPECT_EQ(4, ThePlayerLink.GetListPos());
+  EXPECT_EQ(0x100, ThePlayerLink.IsShuffleOn());
+  EXPECT_EQ(1, ThePlayerLink.IsRepeatOn());
   EXPECT_EQ((Sent{"query 104 0 @7", "query 124 0 @7", "query 125 0 @7", "query 250 0 @7", "query 251 0 @7"}),
             port.sent);
 }
 
 TEST_F(PlayerLinkTest, SetListPosSendsTheZeroBasedIndexAndSavePlaylistAsksForTheFile) {
-  PlayerLink.SetListPos(1);
-  PlayerLink.SetListPos(0);
-  PlayerLink.SetListPos(7);
-  PlayerLink.SavePlaylist();
+  ThePlayerLink.SetListPos(1);
+  ThePlayerLink.SetListPos(0);
+  ThePlayerLink.SetListPos(7);
+  ThePlayerLink.SavePlaylist();
   EXPECT_EQ((Sent{"query 121 0 @7", "query 121 -1 @7", "query 121 6 @7", "query 120 0 @7"}), port.sent);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PlayerLinkTest, VersionTextIsTheFirstHexDigitAFullStopAndTheRest) {
       {0x2091, "2.091"}, {0, "0."}, {5, "5."}, {0x5012, "5.012"}, {0xABCDEF, "A.BCDEF"}, {-1, "F.FFFFFFF"}};
   for (const auto& c : cases) {
     port.Answer(0, c.first);
-    EXPECT_EQ(c.second, PlayerLink.GetVersionText()) << c.first;
+    EXPECT_EQ(c.second, ThePlayerLink.GetVersionText()) << c.first;
   }
   EXPECT_EQ("query 0 0 @7", port.sent.front());
 }
@@ -130,7 +130,7 @@ TEST_F(PlayerLinkTest, VolumeIsTheByteAtItsFixedAddressAsARoundedPercentage) {
   const std::pair<unsigned char, int32_t> cases[] = {{0, 0}, {1, 0}, {2, 1}, {128, 50}, {127, 50}, {254, 100}, {255, 100}};
   for (const auto& c : cases) {
     port.memory[0x449E60] = std::string(1, static_cast<char>(c.first));
-    EXPECT_EQ(c.second, PlayerLink.GetVolumePercent()) << int(c.first);
+    EXPECT_EQ(c.second, ThePlayerLink.GetVolumePercent()) << int(c.first);
   }
   EXPECT_EQ("open @7", port.reads[0]);
   EXPECT_EQ("copy " + std::to_string(0x449E60) + " 1", port.reads[1]);
@@ -140,17 +140,17 @@ TEST_F(PlayerLinkTest, VolumeIsTheByteAtItsFixedAddressAsARoundedPercentage) {
 TEST_F(PlayerLinkTest, VolumeIsZeroWhenTheProcessCannotBeOpenedOrRead) {
   port.memory[0x449E60] = std::string(1, '\xFF');
   port.memoryOpens = false;
-  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
   port.memoryOpens = true;
   port.memory.clear();
-  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
+  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
 }
 
 TEST_F(PlayerLinkTest, TheNextOperationLooksForAChangedWindowClass) {
   port.windows["Other Player"] = 9;
-  PlayerLink.Send(PlayerCommand::Stop);
+  ThePlayerLink.Send(PlayerCommand::Stop);
   Set([](TSettings& s) { s.WinampHdr = "Other Player"; });
-  PlayerLink.Send(PlayerCommand::Stop);
+  ThePlayerLink.Send(PlayerCommand::Stop);
   EXPECT_EQ((std::vector<std::string>{kClass, "Other Player"}), port.finds);
   EXPECT_EQ((Sent{"cmd 40047 @7", "cmd 40047 @9"}), port.sent);
 }
@@ -172,7 +172,7 @@ class TrackInfoTest : public PlayerFixture {
     port.answers[105] = [=](int32_t which) { return which == 0 ? positionMs : lengthSeconds; };
   }
   std::string title = "old title", file = "old file", info = "old info";
-  void Read() { PlayerLink.ReadTrackInfo(title, file, info); }
+  void Read() { ThePlayerLink.ReadTrackInfo(title, file, info); }
 };
 
 TEST_F(TrackInfoTest, ReadsTitleFileNameAndTimesOfTheCurrentEntry) {
@@ -358,7 +358,7 @@ TEST_F(PlayerLinkTest, RunWinampJoinsFolderAndFileAndPassesTheFolderPart) {
   };
   for (const auto& c : cases) {
     desktop.starts.clear();
-    EXPECT_EQ(LinkOutcome::Done, PlayerLink.Start(c.path).outcome);
+    EXPECT_EQ(LinkOutcome::Done, ThePlayerLink.Start(c.path).outcome);
     ASSERT_EQ(1u, desktop.starts.size());
     EXPECT_EQ(c.file, desktop.starts[0].first);
     EXPECT_EQ(c.folder, desktop.starts[0].second);
@@ -381,7 +381,7 @@ TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
   for (const auto& c : cases) {
     desktop.boxes.clear();
     desktop.startCode = c.first;
-    LinkResult started = PlayerLink.Start("C:\\Apps\\");
+    LinkResult started = ThePlayerLink.Start("C:\\Apps\\");
     EXPECT_EQ(c.first <= 32 ? LinkOutcome::StartFailed : LinkOutcome::Done, started.outcome) << c.first;
     EXPECT_EQ(c.first <= 32 ? c.first : 0, started.startCode);
     EXPECT_TRUE(desktop.boxes.empty());

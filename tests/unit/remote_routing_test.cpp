@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote/remote_ctrl.h"
 #include "remote_doubles.h"
 #include "remote_page_texts.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "resources/resource_ids.h"
-#include "settings/constant.h"
+#include "settings/language_texts.h"
+#include "settings/settings_record.h"
 #include "ui/settings_form.h"
 
 namespace {

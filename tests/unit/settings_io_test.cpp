@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "actions/outcome_messages.h"
+#include "platform/files.h"
 #include "settings/default_ini.h"
+#include "settings/ini_file.h"
 #include "settings_test_support.h"
 
 namespace {
@@ -156,6 +158,13 @@ TEST_F(SettingsFile, DefaultDelimiterLosesItsBlanksThroughASave) {
   SaveSettings();
   LoadSettings();
   EXPECT_EQ(".", CurrentSettings()->Font.Delimiter);
+}
+
+// Generating a missing settings file is the settings code's decision, not the store's.
+TEST_F(SettingsFile, TheStoreReadsAMissingSettingsFileAsDefaultsWithoutCreatingIt) {
+  IniFile ini(SettingsFilePath());
+  EXPECT_EQ("none", ini.ReadString("Main", "Lang", "none"));
+  EXPECT_FALSE(IsReadableFile(SettingsFilePath()));
 }
 
 TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote/template_login.h"
 
 // The template's login is user "QLUser" with the password "S/d" (stored as base64 "Uy9k").

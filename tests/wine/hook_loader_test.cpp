@@ -9,7 +9,7 @@
 #include "core/hook_loader_win.h"
 #include "platform/desktop.h"
 #include "recording_desktop.h"
-#include "settings/constant.h"
+#include "settings/language_texts.h"
 #include "support/wine_support.h"
 
 namespace {

@@ -140,7 +140,7 @@ class PlayerPortTest : public ::testing::Test {
 
 TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
   ASSERT_NE(nullptr, StartPlayer());
-  PlayerLink.Send(PlayerCommand::VolumeUp);
+  ThePlayerLink.Send(PlayerCommand::VolumeUp);
   ASSERT_TRUE(WaitForJournal("40058", 3)) << Journal();
   EXPECT_EQ(3u, LinesContaining(Journal(), "40058")) << Journal();
   EXPECT_TRUE(recorder.boxes.empty());
@@ -149,24 +149,24 @@ TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
 TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
   ASSERT_NE(nullptr, StartPlayer());
   RunAction(1);  // Play Track
-  EXPECT_EQ(PlayerStatus::Playing, PlayerLink.GetStatus());
-  PlayerLink.Send(PlayerCommand::Pause);
-  EXPECT_EQ(PlayerStatus::Paused, PlayerLink.GetStatus());
-  PlayerLink.Send(PlayerCommand::Stop);
-  EXPECT_EQ(PlayerStatus::Stopped, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::Playing, ThePlayerLink.GetStatus());
+  ThePlayerLink.Send(PlayerCommand::Pause);
+  EXPECT_EQ(PlayerStatus::Paused, ThePlayerLink.GetStatus());
+  ThePlayerLink.Send(PlayerCommand::Stop);
+  EXPECT_EQ(PlayerStatus::Stopped, ThePlayerLink.GetStatus());
 
-  int32_t shuffle = PlayerLink.IsShuffleOn() & 0xFF;
-  PlayerLink.Toggle(PlayerSwitch::Shuffle, false);
-  EXPECT_NE(shuffle == 0, (PlayerLink.IsShuffleOn() & 0xFF) == 0);
-  int32_t repeat = PlayerLink.IsRepeatOn() & 0xFF;
-  PlayerLink.Toggle(PlayerSwitch::Repeat, false);
-  EXPECT_NE(repeat == 0, (PlayerLink.IsRepeatOn() & 0xFF) == 0);
+  int32_t shuffle = ThePlayerLink.IsShuffleOn() & 0xFF;
+  ThePlayerLink.Toggle(PlayerSwitch::Shuffle, false);
+  EXPECT_NE(shuffle == 0, (ThePlayerLink.IsShuffleOn() & 0xFF) == 0);
+  int32_t repeat = ThePlayerLink.IsRepeatOn() & 0xFF;
+  ThePlayerLink.Toggle(PlayerSwitch::Repeat, false);
+  EXPECT_NE(repeat == 0, (ThePlayerLink.IsRepeatOn() & 0xFF) == 0);
 
-  ASSERT_GE(PlayerLink.GetListLength(), 2);
-  PlayerLink.SetListPos(2);
-  EXPECT_EQ(1, PlayerLink.GetListPos());
+  ASSERT_GE(ThePlayerLink.GetListLength(), 2);
+  ThePlayerLink.SetListPos(2);
+  EXPECT_EQ(1, ThePlayerLink.GetListPos());
 
-  std::string version = PlayerLink.GetVersionText();
+  std::string version = ThePlayerLink.GetVersionText();
   ASSERT_GE(version.size(), 2u);
   EXPECT_EQ('.', version[1]);
   EXPECT_TRUE(recorder.boxes.empty());
@@ -174,17 +174,17 @@ TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
 
 TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) {
   ASSERT_NE(nullptr, StartPlayer());
-  PlayerLink.SavePlaylist();
+  ThePlayerLink.SavePlaylist();
   ASSERT_TRUE(wt::WaitFor([&] { return !ParseM3u(folder.ReadFile("winamp.m3u")).empty(); }, 5000));
   std::vector<M3uEntry> entries = ParseM3u(folder.ReadFile("winamp.m3u"));
-  ASSERT_EQ(static_cast<size_t>(PlayerLink.GetListLength()), entries.size());
+  ASSERT_EQ(static_cast<size_t>(ThePlayerLink.GetListLength()), entries.size());
 
   // Stopped: no position; the first entry has a length, the last one (a stream) none, so its
   // information text stays as the caller passed it.
   for (int32_t entry : {1, static_cast<int32_t>(entries.size())}) {
-    PlayerLink.SetListPos(entry);
+    ThePlayerLink.SetListPos(entry);
     std::string title, file, info = "as passed";
-    PlayerLink.ReadTrackInfo(title, file, info);
+    ThePlayerLink.ReadTrackInfo(title, file, info);
     EXPECT_FALSE(title.empty());
     EXPECT_EQ(entries[entry - 1].title, title) << "entry " << entry;
     EXPECT_EQ(entries[entry - 1].file, file) << "entry " << entry;
@@ -197,37 +197,37 @@ TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) 
 
 TEST_F(PlayerPortTest, VolumeByteFollowsTheVolumeCommands) {
   ASSERT_NE(nullptr, StartPlayer());
-  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() > 0; ++i) PlayerLink.Send(PlayerCommand::VolumeDown);
-  EXPECT_EQ(0, PlayerLink.GetVolumePercent());
-  PlayerLink.Send(PlayerCommand::VolumeUp);
-  int32_t up = PlayerLink.GetVolumePercent();
+  for (int i = 0; i < 100 && ThePlayerLink.GetVolumePercent() > 0; ++i) ThePlayerLink.Send(PlayerCommand::VolumeDown);
+  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
+  ThePlayerLink.Send(PlayerCommand::VolumeUp);
+  int32_t up = ThePlayerLink.GetVolumePercent();
   EXPECT_GT(up, 0);
-  for (int i = 0; i < 100 && PlayerLink.GetVolumePercent() < 100; ++i) PlayerLink.Send(PlayerCommand::VolumeUp);
-  EXPECT_EQ(100, PlayerLink.GetVolumePercent());
+  for (int i = 0; i < 100 && ThePlayerLink.GetVolumePercent() < 100; ++i) ThePlayerLink.Send(PlayerCommand::VolumeUp);
+  EXPECT_EQ(100, ThePlayerLink.GetVolumePercent());
 }
 
 TEST_F(PlayerPortTest, CloseEndsThePlayerAndRestartBringsANewOne) {
   HWND first = StartPlayer();
   ASSERT_NE(nullptr, first);
   DWORD firstProcess = ProcessOf(first);
-  PlayerLink.Restart();
+  ThePlayerLink.Restart();
   ASSERT_TRUE(wt::WaitFor(
       [&] {
         HWND now = FindWindowA(kPlayerClass, nullptr);
         return now && now != first && ProcessOf(now) != firstProcess;
       },
       10000));
-  EXPECT_NE(PlayerStatus::NotRunning, PlayerLink.GetStatus());
+  EXPECT_NE(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
 
-  PlayerLink.Send(PlayerCommand::Close);
+  ThePlayerLink.Send(PlayerCommand::Close);
   ASSERT_TRUE(wt::WaitFor([] { return FindWindowA(kPlayerClass, nullptr) == nullptr; }, 10000));
-  EXPECT_EQ(PlayerStatus::NotRunning, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  ReportOutcome(PlayerLink.Start(folder.Path()));
+  ReportOutcome(ThePlayerLink.Start(folder.Path()));
   HWND window = wt::WaitForWindow(kPlayerClass, nullptr, 10000);
   ASSERT_NE(nullptr, window);
   EXPECT_EQ(Lower(folder.Path() + "Winamp.exe"), Lower(ImagePath(window)));
@@ -235,7 +235,7 @@ TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
 }
 
 TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
-  ReportOutcome(PlayerLink.Start(folder.Path()));
+  ReportOutcome(ThePlayerLink.Start(folder.Path()));
   ASSERT_EQ(1u, recorder.boxes.size());
   EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
   EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));
@@ -245,7 +245,7 @@ TEST_F(PlayerPortTest, PlayWithoutPlayerStartsItAndPlays) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
   RunAction(1);  // Play Track
   EXPECT_NE(nullptr, FindWindowA(kPlayerClass, nullptr));
-  EXPECT_EQ(PlayerStatus::Playing, PlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::Playing, ThePlayerLink.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "quorlin_wire.h"
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote/pages.h"
 #include "remote/template_login.h"
 #include "remote_page_texts.h"

@@ -24,7 +24,7 @@
 #include "support/wine_support.h"
 #include "ui/hot_info.h"
 #include "ui/hot_info_win.h"
-#include "ui/my_menu_win.h"
+#include "ui/tray_menu_win.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ class HotInfoWindow : public ::testing::Test {
       s.Font.Color = 255;
       s.Font.Cycle = 300;
     });
-    MessageInfo = TMessageInfo{};
+    TheHotInfo = HotInfoState{};
     InitHotInfo();
     // Styles of the program's main window, which is the box.
     box_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "QuorlinHotInfoTest", "Quorlin",
@@ -106,7 +106,7 @@ class HotInfoWindow : public ::testing::Test {
     PumpMessagesFor(20);
     FreeHotInfo();
     SetHotInfoMuted(nullptr);
-    MessageInfo = TMessageInfo{};
+    TheHotInfo = HotInfoState{};
   }
   void SetCycle(int32_t cycle) {
     UpdateSettings([cycle](TSettings& s) { s.Font.Cycle = cycle; });
@@ -129,7 +129,7 @@ class HotInfoWindow : public ::testing::Test {
   }
   bool ShowUntilHolding(const std::string& text, int lines) {
     DisplayHotInfo(box_, text, lines);
-    return PumpMessagesUntil([] { return MessageInfo.FadeState == Holding && MessageInfo.TimerId != 0; }, 5000);
+    return PumpMessagesUntil([] { return TheHotInfo.FadeState == Holding && TheHotInfo.TimerId != 0; }, 5000);
   }
 
   HWND box_ = nullptr;
@@ -140,8 +140,8 @@ TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
   DisplayHotInfo(box_, "Some Artist - Some Song", 1);
   // Made fully transparent before it appears, centred in the work area.
   EXPECT_EQ((Observed{true, 0}), Observe());
-  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
-  EXPECT_EQ(hotinfo::kTimerId, MessageInfo.TimerId);
+  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
+  EXPECT_EQ(hotinfo::kTimerId, TheHotInfo.TimerId);
   RECT box = BoxRect();
   EXPECT_GT(box.right - box.left, 32);
   EXPECT_GT(box.bottom - box.top, 8);
@@ -164,7 +164,7 @@ TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
     EXPECT_EQ(expected[i].visible, seen[i].visible) << i;
     EXPECT_EQ(expected[i].alpha, seen[i].alpha) << i;
   }
-  EXPECT_EQ(0u, MessageInfo.TimerId);
+  EXPECT_EQ(0u, TheHotInfo.TimerId);
 }
 
 TEST_F(HotInfoWindow, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
@@ -195,7 +195,7 @@ TEST_F(HotInfoWindow, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
   RECT two = BoxRect();
   EXPECT_EQ(one.right - one.left, two.right - two.left);
   EXPECT_EQ(2 * (one.bottom - one.top - 8), two.bottom - two.top - 8);
-  EXPECT_TRUE(MessageInfo.Centered);
+  EXPECT_TRUE(TheHotInfo.Centered);
   ExpectCentred(two);
 }
 
@@ -205,9 +205,9 @@ TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold)
   RECT before = BoxRect();
   SetCycle(700);
   DisplayHotInfo(box_, "Shuffle OFF and a much longer text", 1);
-  EXPECT_EQ("Shuffle OFF and a much longer text", MessageInfo.Text);
-  EXPECT_EQ(Holding, MessageInfo.FadeState);
-  EXPECT_EQ(700, MessageInfo.Delay);
+  EXPECT_EQ("Shuffle OFF and a much longer text", TheHotInfo.Text);
+  EXPECT_EQ(Holding, TheHotInfo.FadeState);
+  EXPECT_EQ(700, TheHotInfo.Delay);
   EXPECT_EQ(255, Observe().alpha);
   RECT after = BoxRect();
   EXPECT_GT(after.right - after.left, before.right - before.left);
@@ -219,12 +219,12 @@ TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold)
 TEST_F(HotInfoWindow, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
   SetCycle(200);
   DisplayHotInfo(box_, "first", 1);
-  ASSERT_TRUE(PumpMessagesUntil([] { return MessageInfo.FadeState == FadingOut && MessageInfo.Alpha < 200; }, 10000));
+  ASSERT_TRUE(PumpMessagesUntil([] { return TheHotInfo.FadeState == FadingOut && TheHotInfo.Alpha < 200; }, 10000));
   SetCycle(50000);
   DisplayHotInfo(box_, "second", 1);
-  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
-  ASSERT_TRUE(PumpMessagesUntil([] { return MessageInfo.FadeState != FadingIn; }, 5000));
-  EXPECT_EQ(Holding, MessageInfo.FadeState);
+  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
+  ASSERT_TRUE(PumpMessagesUntil([] { return TheHotInfo.FadeState != FadingIn; }, 5000));
+  EXPECT_EQ(Holding, TheHotInfo.FadeState);
   EXPECT_EQ((Observed{true, 255}), Observe());
 }
 
@@ -232,11 +232,11 @@ TEST_F(HotInfoWindow, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
   std::thread worker([&] { DisplayHotInfo(box_, "New title from the watcher", 1); });
   worker.join();
   // Nothing of the display state was touched on the worker.
-  EXPECT_EQ(0u, MessageInfo.TimerId);
+  EXPECT_EQ(0u, TheHotInfo.TimerId);
   EXPECT_FALSE(Observe().visible);
   ASSERT_TRUE(PumpMessagesUntil([&] { return Observe().visible; }, 5000));
-  EXPECT_EQ("New title from the watcher", MessageInfo.Text);
-  EXPECT_EQ(FadingIn, MessageInfo.FadeState);
+  EXPECT_EQ("New title from the watcher", TheHotInfo.Text);
+  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
 }
 
 TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
@@ -248,8 +248,8 @@ TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
   worker.join();
   PumpMessagesFor(200);
   EXPECT_FALSE(Observe().visible);
-  EXPECT_EQ(0u, MessageInfo.TimerId);
-  EXPECT_EQ("", MessageInfo.Text);
+  EXPECT_EQ(0u, TheHotInfo.TimerId);
+  EXPECT_EQ("", TheHotInfo.Text);
 
   macroRunning = false;
   DisplayHotInfo(box_, "after the macro", 1);
@@ -337,7 +337,7 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
 
   PumpMessagesFor(100);
   EXPECT_FALSE(Observe().visible);
-  EXPECT_EQ(0u, MessageInfo.TimerId);
+  EXPECT_EQ(0u, TheHotInfo.TimerId);
 }
 
 // The built-in hold setting (50000) once froze the caller for minutes: the caller now returns

@@ -1,6 +1,6 @@
 #include "support/remote_requests.h"
 
-#include "remote/b64.h"
+#include "base/base64.h"
 #include "remote_page_texts.h"
 
 namespace wt {

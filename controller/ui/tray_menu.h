@@ -1,11 +1,12 @@
 // The tray menu's logic: the text and check mark of each item and the item sizes. The
-// drawing itself is in my_menu_win.cpp.
+// drawing itself is in tray_menu_win.cpp.
 #pragma once
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "settings/constant.h"
+#include "settings/language_texts.h"
+#include "settings/settings_record.h"
 
 // The three submenus, recognised by their texts in the menu resource.
 enum class TraySubmenu { None, Settings, Timer, Actions };

@@ -1,4 +1,4 @@
-#include "settings/browse_folder.h"
+#include "ui/browse_folder.h"
 
 std::string PickedFolderToWinAmpPath(const std::string& picked) {
   return picked.size() == 3 ? picked : picked + "\\";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "remote/b64.h"
+#include "base/base64.h"
 
 namespace {
 TEST(Base64, EncodesWithPaddingAndNoLineBreaks) {

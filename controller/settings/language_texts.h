@@ -1,57 +1,7 @@
-// The program's records: settings, language texts, and the settings-file template.
+// The language texts record.
 #pragma once
 #include <cstdint>
 #include <string>
-
-struct TTextOutS {
-  std::string Name;
-  std::string Delimiter;
-  int32_t Width = 0;
-  int32_t Height = 0;
-  int32_t Color = 0;
-  int32_t Cycle = 0;
-  bool Italic = false;
-  bool StrikeOut = false;
-  bool Underline = false;
-};
-
-namespace Constant {
-// Web-server settings, section [RemoteControl]; not the web server itself (RemoteCtrl::TRemoteControl).
-struct TRemoteControl {
-  int32_t ListenPort = 0;
-  int32_t TimeOut = 0;
-  bool Enabled = false;
-  std::string Password;  // base64 text of the password
-  std::string UserName;
-  std::string AllowedHosts;  // further names of this computer for the web remote, comma-separated
-};
-}  // namespace Constant
-
-struct TTimer {
-  bool AutoSavePls = false;
-  bool ActionInTimeOn = false;
-  bool ActionAfterTimeOn = false;
-  int32_t AutoSavePlsTime = 0;
-  int32_t MinToAction = 0;
-  int32_t Action = 0;        // TimerAction 1..20 (20 = the macro file)
-  std::string TimeToAction;  // "HH:MM"
-};
-
-struct TSettings {
-  std::string WinAmpPath;
-  std::string WinampHdr;
-  std::string Lang;
-  bool HideProgram = false;
-  bool WarningOnClose = false;
-  bool ShowInfoOnPlay = false;
-  bool ShowRepeatStatus = false;
-  bool ShowShuffleStatus = false;
-  bool ShowWinampStatus = false;
-  bool ShowPrevNextTrackInfo = false;
-  TTextOutS Font;
-  Constant::TRemoteControl RemoteControl;
-  TTimer Timer;
-};
 
 // Language texts. Every field is named after its key in the language file; the initialisers
 // are the built-in English texts.

@@ -1,4 +1,4 @@
-#include "remote/b64.h"
+#include "base/base64.h"
 
 #include <cstdint>
 

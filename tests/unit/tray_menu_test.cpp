@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/my_menu.h"
+#include "ui/tray_menu.h"
 
 namespace {
 

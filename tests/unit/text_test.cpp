@@ -3,8 +3,9 @@
 
 #include <climits>
 
-#include "settings/browse_folder.h"
-#include "settings/proc.h"
+#include "ui/browse_folder.h"
+#include "base/text.h"
+#include "platform/files.h"
 #include "settings_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "settings/files.h"
+#include "platform/files.h"
 
 namespace {
 std::string NativePath(std::string path) {

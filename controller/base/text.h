@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/files.h"
-#include "settings/path_part.h"
-
 // Reads the number at the start of `text`: leading blanks, an optional sign, then decimal digits,
 // or hexadecimal digits after "$", "x" or "0x" (either case; up to 8 digits, read as the 32-bit
 // pattern). When the whole text is such a number, its value and *whole = true. Otherwise the value

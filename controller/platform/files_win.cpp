@@ -1,7 +1,7 @@
 // The file layer on Windows: kernel32 file calls.
 #include <windows.h>
 
-#include "settings/files.h"
+#include "platform/files.h"
 
 bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());

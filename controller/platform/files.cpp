@@ -1,5 +1,5 @@
 // The reading helpers over InputFile, the same on every system.
-#include "settings/files.h"
+#include "platform/files.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "settings/path_part.h"
+#include "base/path_part.h"
 
 std::size_t FolderPartLength(const char* path) {
   std::size_t length = 0;

@@ -5,7 +5,7 @@
 #include <shlobj.h>
 
 #include "platform/shell_items_win.h"
-#include "settings/browse_folder.h"
+#include "ui/browse_folder.h"
 #include "settings/settings.h"
 
 SettingsFileOutcome BrowseWinampFolder() {

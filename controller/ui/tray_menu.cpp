@@ -1,4 +1,4 @@
-#include "ui/my_menu.h"
+#include "ui/tray_menu.h"
 
 #include "resources/resource_ids.h"
 

@@ -1,12 +1,10 @@
-// TMyIniFile: the store for INI-format files (the settings file and the language files).
+// IniFile: the store for INI-format files (the settings file and the language files).
 // Typed reads with defaults over a backend: the system's profile functions in the Windows
 // build, the portable reader/writer elsewhere. Both follow the same file-format rules.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "settings/settings.h"
 
 class IniBackend {
  public:
@@ -25,14 +23,13 @@ class IniBackend {
 enum class IniBackendKind { Platform, Portable, Profile /* Windows build only */ };
 std::unique_ptr<IniBackend> MakeIniBackend(IniBackendKind kind, const std::string& fileName);
 
-class TMyIniFile {
+class IniFile {
  public:
-  // Opening the settings file (ProgramFolder() + "Quorlin.ini") when it is missing writes the
-  // default file first (see Creation()); any other missing file just reads as defaults.
-  explicit TMyIniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
-  ~TMyIniFile();  // flushes
-  TMyIniFile(const TMyIniFile&) = delete;
-  TMyIniFile& operator=(const TMyIniFile&) = delete;
+  // A missing file reads as defaults; the first write creates it.
+  explicit IniFile(const std::string& fileName, IniBackendKind kind = IniBackendKind::Platform);
+  ~IniFile();  // flushes
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def);
   int32_t ReadInteger(const std::string& section, const std::string& key, int32_t def);
@@ -43,10 +40,7 @@ class TMyIniFile {
   void UpdateFile();
 
   const std::string FileName;
-  // CannotCreate when the settings file was missing and could not be generated.
-  SettingsFileOutcome Creation() const { return creation_; }
 
  private:
   std::unique_ptr<IniBackend> backend_;
-  SettingsFileOutcome creation_ = SettingsFileOutcome::Ready;
 };

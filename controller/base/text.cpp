@@ -1,6 +1,8 @@
-#include "settings/proc.h"
+#include "base/text.h"
 
 #include <limits>
+
+#include "base/path_part.h"
 
 namespace {
 int HexDigit(char c) {
