@@ -374,7 +374,7 @@ TEST_F(RemoteTest, HugePagesWaitForTheBudgetAndAClientThatStopsReadingIsCutOff) 
   };
   wt::HttpClient stalled[3];
   for (auto& c : stalled) {
-    ASSERT_TRUE(c.Connect(port));
+    ASSERT_TRUE(c.Connect(port, "127.0.0.1", 64 << 10));
     ASSERT_TRUE(c.Send(wt::GetRequest("/Info")));
   }
   const std::string refused = Request(wt::GetRequest("/Info"));
@@ -389,7 +389,7 @@ TEST_F(RemoteTest, HugePagesWaitForTheBudgetAndAClientThatStopsReadingIsCutOff) 
   for (auto& c : stalled) {
     const std::string part = c.ReadToClose();
     EXPECT_TRUE(part.size() < 1000 || part.find("</body></html>") == std::string::npos)
-        << "a stalled client got its whole page";
+        << "a stalled client got its whole page: " << part.size() << " bytes";
   }
 }
 

@@ -37,10 +37,13 @@ HttpClient::~HttpClient() {
   if (socket_ != INVALID_SOCKET) closesocket(socket_);
 }
 
-bool HttpClient::Connect(int port, const char* source) {
+bool HttpClient::Connect(int port, const char* source, int receiveBuffer) {
   UseSockets();
   socket_ = socket(AF_INET, SOCK_STREAM, 0);
   if (socket_ == INVALID_SOCKET) return false;
+  if (receiveBuffer > 0 &&
+      setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBuffer), sizeof receiveBuffer) != 0)
+    return false;
   sockaddr_in from{};
   from.sin_family = AF_INET;
   from.sin_addr.s_addr = inet_addr(source);

@@ -18,7 +18,10 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
   // Connects to 127.0.0.1:port from `source` (another loopback address gives another client).
-  bool Connect(int port, const char* source = "127.0.0.1");
+  // A `receiveBuffer` above 0 fixes the socket's receive buffer at about that size: the system
+  // otherwise lets it grow (here up to 32 MiB), and a client that never reads could take in a
+  // whole page without reading a byte of it.
+  bool Connect(int port, const char* source = "127.0.0.1", int receiveBuffer = 0);
   bool Send(const std::string& bytes);
   // Everything the server sends until it closes the connection (or `ms` pass).
   std::string ReadToClose(DWORD ms = 10000);
