@@ -333,7 +333,6 @@ TEST_F(RemoteTest, ALongResponseArrivesWholeAfterARequestOverTheBound) {
 
 TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcomer) {
   ASSERT_TRUE(StartQuorlin());
-  // Everything here happens well within the 5 s a connection has for its request.
   // A request ended by the client's half-close: answered, it leaves no connection behind.
   const auto answeredAndGone = [&] {
     wt::HttpClient client;
@@ -342,7 +341,11 @@ TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcome
     return client.ReadToClose() == wt::LoginPageResponse(false);
   };
   std::vector<wt::HttpClient> held(64);
-  for (size_t i = 0; i < 63; ++i) ASSERT_TRUE(held[i].Connect(port));
+  std::vector<DWORD> openedAt(64);
+  for (size_t i = 0; i < 63; ++i) {
+    ASSERT_TRUE(held[i].Connect(port));
+    openedAt[i] = GetTickCount();
+  }
   // Once a request made after them is answered, the 63 are held; a moment later the first-opened
   // speaks up, and the second is the quietest.
   const DWORD before = GetTickCount();
@@ -353,12 +356,19 @@ TEST_F(RemoteTest, SixtyFourConnectionsAreHeldAndTheQuietestMakesRoomForANewcome
   // byte was sent makes sure the server has read it.
   EXPECT_TRUE(answeredAndGone());
   ASSERT_TRUE(held[63].Connect(port));
+  openedAt[63] = GetTickCount();
   EXPECT_EQ(wt::LoginPageResponse(false), Request(wt::GetRequest("/")));
   EXPECT_TRUE(held[1].EndsWithin(500)) << "the quietest connection was kept";
+  // On a slow run the first connections may have reached their 5 s for a request meanwhile, and
+  // rightly gone for that: only those well inside it can say that nothing but the quietest went.
+  const DWORD now = GetTickCount();
+  size_t judged = 0;
   for (size_t i = 0; i < held.size(); ++i) {
-    if (i == 1) continue;
+    if (i == 1 || now - openedAt[i] > 4000) continue;
+    ++judged;
     EXPECT_FALSE(held[i].EndsWithin(0)) << "connection " << i << " went too";
   }
+  EXPECT_GE(judged, 32u) << "too slow a run to judge the eviction";
 }
 
 // Two clients that never read hold two huge pages: the budget for responses is spent, and a
