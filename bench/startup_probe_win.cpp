@@ -21,12 +21,12 @@
 #include <cstdlib>
 #include <cwchar>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/message_loop_win.h"
 #include "platform/window_class_win.h"
+#include "support/screen.h"
 
 namespace {
 
@@ -137,75 +137,20 @@ int Witness(const char* upName, const char* seenName) {
 // The colour the program's "Main" icon is mostly painted in, drawn at tray size over a colour
 // it does not use; taken from the program file itself, so each build is looked for by its own.
 COLORREF MainIconColour(const std::string& exe) {
-  const COLORREF background = RGB(255, 0, 255);
   HMODULE module = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   HICON icon = module ? static_cast<HICON>(LoadImageA(module, "Main", IMAGE_ICON, 16, 16, 0)) : nullptr;
   if (!icon) {
     std::fprintf(stderr, "no icon \"Main\" in %s\n", exe.c_str());
     std::exit(1);
   }
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  RECT all{0, 0, 16, 16};
-  HBRUSH brush = CreateSolidBrush(background);
-  FillRect(memory, &all, brush);
-  DeleteObject(brush);
-  DrawIconEx(memory, 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
-  std::map<COLORREF, int> counts;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (COLORREF c = GetPixel(memory, x, y); c != background) ++counts[c];
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  const COLORREF colour = wt::MainColourOf(icon);
   DestroyIcon(icon);
   FreeLibrary(module);
-  COLORREF best = background;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) best = colour, most = count;
-  return best;
+  return colour;
 }
 
-// True when the right end of Wine's taskbar shows at least 10 pixels near `colour`. One screen
-// read per call (a pixel at a time would cost the starting program its share of the machine).
-bool TrayShows(COLORREF colour) {
-  HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
-  RECT r;
-  if (!taskbar || !GetWindowRect(taskbar, &r)) return false;
-  r.left = std::max(r.left, r.right - 120);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  int matches = 0;
-  if (bitmap && bits) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const auto* pixel = static_cast<const BYTE*>(bits);  // blue, green, red, unused
-    for (int i = 0; i < width * height; ++i, pixel += 4)
-      matches += std::abs(pixel[2] - GetRValue(colour)) < 24 && std::abs(pixel[1] - GetGValue(colour)) < 24 &&
-              std::abs(pixel[0] - GetBValue(colour)) < 24;
-    SelectObject(memory, old);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return matches >= 10;
-}
+// True when the right end of Wine's taskbar shows at least 10 pixels near `colour`.
+bool TrayShows(COLORREF colour) { return wt::CountNear(wt::TrayEndPixels(), colour) >= 10; }
 
 // ---- One run -----------------------------------------------------------------------------
 

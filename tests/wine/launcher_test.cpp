@@ -11,6 +11,7 @@
 #include "main_func_win.h"
 #include "platform/system_library_win.h"
 #include "quorlin_wire.h"
+#include "support/screen.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -195,26 +196,12 @@ std::string BoxText(HWND box) { return TextOf(box, 0xFFFF); }
 char BoxIconColour(HWND box) {
   RECT r;
   if (!GetWindowRect(GetDlgItem(box, 0x0440), &r)) return '?';
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  BITMAPINFO info = {};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
   int red = 0, yellow = 0;
-  for (int i = 0; bits && i < width * height; ++i) {
-    const DWORD p = static_cast<const DWORD*>(bits)[i];
-    const int cr = (p >> 16) & 0xFF, cg = (p >> 8) & 0xFF, cb = p & 0xFF;
+  for (COLORREF p : wt::ScreenPixels(r)) {
+    const int cr = GetRValue(p), cg = GetGValue(p), cb = GetBValue(p);
     red += cr > 160 && cg < 100 && cb < 100;
     yellow += cr > 180 && cg > 160 && cb < 100;
   }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   if (red > 20 && red > yellow) return 'r';
   if (yellow > 20) return 'y';
   return '-';

@@ -15,6 +15,7 @@
 #include "quorlin_wire.h"
 #include "support/input.h"
 #include "support/quorlin_fixture.h"
+#include "support/screen.h"
 #include "support/wine_support.h"
 
 namespace {
@@ -51,26 +52,6 @@ bool ScreenShowsButtons(int x, int y, int sx, int sy, int w, int h) {
   DeleteDC(memory);
   DeleteObject(buttons);
   return same;
-}
-
-// The screen's pixels in `area`, read without a word to the program that shows them.
-std::vector<DWORD> ScreenPixels(const RECT& area) {
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  std::vector<DWORD> pixels;
-  if (bits) pixels.assign(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 void Send(INPUT in) { SendInput(1, &in, sizeof in); }
@@ -273,11 +254,11 @@ TEST_F(PanelTest, ThePanelClosesSoonAfterThePointerLeavesItWithNothingElseReachi
   RECT line{};
   GetWindowRect(panel, &line);
   line.top += 18;
-  std::vector<DWORD> last = ScreenPixels(line);
+  wt::Pixels last = wt::ScreenPixels(line);
   int steps = 0;
   ASSERT_TRUE(wt::WaitFor(
       [&] {
-        std::vector<DWORD> now = ScreenPixels(line);
+        wt::Pixels now = wt::ScreenPixels(line);
         if (now != last) ++steps;
         last = now;
         return steps >= 3 || !IsWindow(panel);

@@ -12,30 +12,32 @@ namespace wt {
 Pixels ScreenPixels(const RECT& r) {
   const int width = r.right - r.left, height = r.bottom - r.top;
   Pixels pixels;
+  if (width <= 0 || height <= 0) return pixels;
+  // One read of the whole rectangle: a pixel at a time would cost a watched program its share
+  // of the machine.
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap && bits) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto* pixel = static_cast<const BYTE*>(bits);  // blue, green, red, unused
+    pixels.reserve(static_cast<size_t>(width) * height);
+    for (int i = 0; i < width * height; ++i, pixel += 4) pixels.push_back(RGB(pixel[2], pixel[1], pixel[0]));
+    SelectObject(memory, old);
+  }
+  if (bitmap) DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return pixels;
 }
 
-namespace {
-
-// The program's icons by their resource names: in the tests' own resources as well.
-const char* const kIconNames[] = {"Main", "Play", "Pause", "Stop"};
-
-// The colour an icon is mostly painted in (each of the four has its own), drawn at tray size
-// over a colour none of them uses.
-COLORREF MainColour(const char* name) {
+COLORREF MainColourOf(HICON icon) {
   const COLORREF background = RGB(255, 0, 255);
-  HICON icon = LoadIconA(GetModuleHandleA(nullptr), name);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
@@ -60,10 +62,29 @@ COLORREF MainColour(const char* name) {
   return best;
 }
 
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) < 24 && std::abs(GetGValue(a) - GetGValue(b)) < 24 &&
-         std::abs(GetBValue(a) - GetBValue(b)) < 24;
+size_t CountNear(const Pixels& pixels, COLORREF colour) {
+  size_t count = 0;
+  for (COLORREF p : pixels)
+    count += std::abs(GetRValue(p) - GetRValue(colour)) < 24 && std::abs(GetGValue(p) - GetGValue(colour)) < 24 &&
+             std::abs(GetBValue(p) - GetBValue(colour)) < 24;
+  return count;
 }
+
+Pixels TrayEndPixels() {
+  HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
+  RECT r;
+  if (!taskbar || !GetWindowRect(taskbar, &r)) return Pixels();
+  r.left = std::max(r.left, r.right - 120);
+  return ScreenPixels(r);
+}
+
+namespace {
+
+// The program's icons by their resource names: in the tests' own resources as well.
+const char* const kIconNames[] = {"Main", "Play", "Pause", "Stop"};
+
+// The colour an icon is mostly painted in (each of the four has its own).
+COLORREF MainColour(const char* name) { return MainColourOf(LoadIconA(GetModuleHandleA(nullptr), name)); }
 
 }  // namespace
 
@@ -74,16 +95,11 @@ std::string TrayIcon() {
     for (const char* name : kIconNames) c[name] = MainColour(name);
     return c;
   }();
-  HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
-  RECT r;
-  if (!taskbar || !GetWindowRect(taskbar, &r)) return "";
-  r.left = std::max(r.left, r.right - 120);
-  const Pixels pixels = ScreenPixels(r);
+  const Pixels pixels = TrayEndPixels();
   std::string shown;
   size_t most = 0;
   for (const auto& [name, colour] : colours) {
-    size_t count = 0;
-    for (COLORREF p : pixels) count += Near(p, colour);
+    const size_t count = CountNear(pixels, colour);
     if (count > most) shown = name, most = count;
   }
   return most >= 10 ? shown : "";
