@@ -1,6 +1,5 @@
 #include "actions/actions.h"
 
-#include <mutex>
 #include <string>
 
 #include "actions/macros.h"
@@ -11,33 +10,25 @@
 
 namespace {
 
-std::mutex openerLock;
-std::function<void()> hotButtonPanelOpener;
-
-void OpenHotButtonPanel() {
-  std::function<void()> opener;
-  {
-    std::lock_guard<std::mutex> hold(openerLock);
-    opener = hotButtonPanelOpener;
-  }
-  if (opener) opener();
-}
-
-PlayerLink& Player() { return ThePlayerLink; }
-
-void Send(PlayerCommand command) { ReportOutcome(Player().Send(command)); }
+void Send(ActionContext& c, PlayerCommand command) { ReportOutcome(c.desktop, c.player.Send(command)); }
 
 // The title after Previous and Next is shown only when the watcher does not show it anyway.
-void StepTrack(PlayerCommand command) {
+void StepTrack(ActionContext& c, PlayerCommand command) {
   SettingsSnapshot settings = CurrentSettings();
-  ReportOutcome(Player().Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
+  ReportOutcome(c.desktop, c.player.Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
 }
 
 // Plays once the player's window is there; when it has to be started first, the outcome is
 // shown from the message loop.
-void PlayTrack() {
+void PlayTrack(ActionContext& c) {
   SettingsSnapshot settings = CurrentSettings();
-  Player().Play(settings->WinAmpPath, settings->ShowInfoOnPlay, [](const LinkResult& result) { ReportOutcome(result); });
+  Desktop& desktop = c.desktop;
+  c.player.Play(settings->WinAmpPath, settings->ShowInfoOnPlay,
+                [&desktop](const LinkResult& result) { ReportOutcome(desktop, result); });
+}
+
+void Toggle(ActionContext& c, PlayerSwitch which, bool TSettings::*showState) {
+  ReportOutcome(c.desktop, c.player.Toggle(which, CurrentSettings().get()->*showState));
 }
 
 // Virtual-key codes of the arrow keys.
@@ -46,61 +37,57 @@ constexpr uint8_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
 }  // namespace
 
 const TActionInfo ActionCatalogue[ActionCount] = {
-    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [] { PlayTrack(); }},
-    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [] { StepTrack(PlayerCommand::Prev); }},
-    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [] { Send(PlayerCommand::Pause); }},
-    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [] { Send(PlayerCommand::Stop); }},
-    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [] { StepTrack(PlayerCommand::Next); }},
-    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [] { Send(PlayerCommand::Close); }},
-    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [] { ReportOutcome(Player().Restart()); }},
-    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [] { Send(PlayerCommand::FadeOutStop); }},
-    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [] { Send(PlayerCommand::StopAfterCurrent); }},
-    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [] { Send(PlayerCommand::FileInfo); }},
-    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [] { Send(PlayerCommand::Visualisation); }},
+    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [](ActionContext& c) { PlayTrack(c); }},
+    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [](ActionContext& c) { StepTrack(c, PlayerCommand::Prev); }},
+    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [](ActionContext& c) { Send(c, PlayerCommand::Pause); }},
+    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [](ActionContext& c) { Send(c, PlayerCommand::Stop); }},
+    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [](ActionContext& c) { StepTrack(c, PlayerCommand::Next); }},
+    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [](ActionContext& c) { Send(c, PlayerCommand::Close); }},
+    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.Restart()); }},
+    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [](ActionContext& c) { Send(c, PlayerCommand::FadeOutStop); }},
+    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [](ActionContext& c) { Send(c, PlayerCommand::StopAfterCurrent); }},
+    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [](ActionContext& c) { Send(c, PlayerCommand::FileInfo); }},
+    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [](ActionContext& c) { Send(c, PlayerCommand::Visualisation); }},
     {12, "On/Off Shuffle", "S", 'S', 12, 213, "SetShuffle",
-     [] { ReportOutcome(Player().Toggle(PlayerSwitch::Shuffle, CurrentSettings()->ShowShuffleStatus)); }},
+     [](ActionContext& c) { Toggle(c, PlayerSwitch::Shuffle, &TSettings::ShowShuffleStatus); }},
     {13, "On/Off Repeat", "G", 'G', 13, 214, "SetRepeat",
-     [] { ReportOutcome(Player().Toggle(PlayerSwitch::Repeat, CurrentSettings()->ShowRepeatStatus)); }},
-    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [] { Send(PlayerCommand::Bookmark); }},
-    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [] { Send(PlayerCommand::AudioCd); }},
-    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [] { ReportOutcome(Player().Start(CurrentSettings()->WinAmpPath)); }},
-    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [] { ReportOutcome(Player().ReadHotInfo(), mb::kIconError); }},
-    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [] { Send(PlayerCommand::VolumeUp); }},
-    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [] { Send(PlayerCommand::VolumeDown); }},
-    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [] { Send(PlayerCommand::Forward5Sec); }},
-    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [] { Send(PlayerCommand::Back5Sec); }},
-    {22, "Execute macros", "L", 'L', 20, 201, "Macros", [] { RunMacroFile(); }},
+     [](ActionContext& c) { Toggle(c, PlayerSwitch::Repeat, &TSettings::ShowRepeatStatus); }},
+    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [](ActionContext& c) { Send(c, PlayerCommand::Bookmark); }},
+    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [](ActionContext& c) { Send(c, PlayerCommand::AudioCd); }},
+    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.Start(CurrentSettings()->WinAmpPath)); }},
+    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.ReadHotInfo(), mb::kIconError); }},
+    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [](ActionContext& c) { Send(c, PlayerCommand::VolumeUp); }},
+    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [](ActionContext& c) { Send(c, PlayerCommand::VolumeDown); }},
+    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [](ActionContext& c) { Send(c, PlayerCommand::Forward5Sec); }},
+    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [](ActionContext& c) { Send(c, PlayerCommand::Back5Sec); }},
+    {22, "Execute macros", "L", 'L', 20, 201, "Macros", [](ActionContext& c) { c.macros.RunFile(c); }},
 };
 
 const TActionInfo* FindAction(int number) {
   return number >= 1 && number <= ActionCount ? &ActionCatalogue[number - 1] : nullptr;
 }
 
-void SetHotButtonPanelOpener(std::function<void()> opener) {
-  std::lock_guard<std::mutex> hold(openerLock);
-  hotButtonPanelOpener = std::move(opener);
+void RunAction(ActionContext& context, int number) {
+  if (const TActionInfo* action = FindAction(number)) action->Run(context);
 }
 
-void RunAction(int number) {
-  if (const TActionInfo* action = FindAction(number)) action->Run();
-}
-
-void IncorrectActionBox() {
+void IncorrectActionBox(Desktop& desktop) {
   LangSnapshot lang = CurrentLang();
-  TheDesktop().ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
+  desktop.ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
 }
 
-void ExecAction(uint8_t index, uint8_t set) {
+void ExecAction(ActionContext& context, uint8_t index, uint8_t set) {
   if (set == 0) {
     if (index < ActionCount)
-      ActionCatalogue[index].Run();
+      ActionCatalogue[index].Run(context);
     else
-      IncorrectActionBox();
+      IncorrectActionBox(context.desktop);
   }
   if (set == 1) {
-    if (index == 0)
-      OpenHotButtonPanel();
-    else
-      IncorrectActionBox();
+    if (index == 0) {
+      if (context.openPanel) context.openPanel();
+    } else {
+      IncorrectActionBox(context.desktop);
+    }
   }
 }

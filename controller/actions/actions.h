@@ -2,7 +2,10 @@
 // index (number - 1) and a set: set 0 is the catalogue, set 1 the mouse hook's commands.
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "actions/action_context.h"
+
+class Desktop;
 
 struct TActionInfo {
   int Number;
@@ -12,7 +15,7 @@ struct TActionInfo {
   int TimerNumber;       // TimerAction selecting it, 0 when the timers cannot run it
   int TrayMenuItem;      // item of the tray menu's Actions submenu, 0 when none
   const char* WebLabel;  // the label of its link on the web remote's status page
-  void (*Run)();         // the operation, on the calling thread
+  void (*Run)(ActionContext& context);  // the operation, on the calling thread
 };
 
 constexpr int ActionCount = 22;
@@ -25,13 +28,9 @@ const TActionInfo* FindAction(int number);
 // Set 0: index 0..21 runs action index + 1, others show IncorrectActionBox.
 // Set 1: index 0 opens the hot button panel, others show IncorrectActionBox.
 // Any other set does nothing.
-void ExecAction(uint8_t index, uint8_t set);
+void ExecAction(ActionContext& context, uint8_t index, uint8_t set);
 
-void IncorrectActionBox();
+void IncorrectActionBox(Desktop& desktop);
 
 // Runs action `number` (1..22) on the calling thread, as the catalogue's row does; nothing outside.
-void RunAction(int number);
-
-// What (index 0, set 1) runs: the hot button panel, installed by the user interface at start-up.
-// Until one is installed that command does nothing.
-void SetHotButtonPanelOpener(std::function<void()> opener);
+void RunAction(ActionContext& context, int number);

@@ -15,17 +15,7 @@
 #include "base/text.h"
 #include "settings/settings.h"
 
-std::atomic<bool> MacroRunning{false};
-
 namespace {
-
-// Runs going on, over all threads: MacroRunning stays true until the last of them ends.
-std::mutex runsLock;
-int runs = 0;
-// A run going on on this thread: action 22 reached from its own lines does not start another.
-thread_local bool runningHere = false;
-// Set on the macro thread: its pauses and loops end early when shutdown asks it to stop.
-thread_local const StopSignal* stopHere = nullptr;
 
 // Keywords and numbers sit at the start of a line: a longer line keeps this much, so one huge
 // line cannot take the memory.
@@ -35,28 +25,8 @@ constexpr std::size_t kMaxMacroLine = 65536;
 // (its pauses, or a million lines) would otherwise freeze the tray, the hotkeys and the web
 // remote until it ended.
 constexpr int kMaxWaitingRuns = 16;
-std::mutex threadLock;  // guards the two below
-std::shared_ptr<WorkerThread> macroThread;
-int waitingRuns = 0;
 
-bool StopAsked() { return stopHere && stopHere->Requested(); }
-
-class RunScope {
- public:
-  RunScope() {
-    runningHere = true;
-    std::lock_guard<std::mutex> hold(runsLock);
-    ++runs;
-    MacroRunning = true;
-  }
-  ~RunScope() { End(); }
-  void End() {
-    if (!runningHere) return;
-    runningHere = false;
-    std::lock_guard<std::mutex> hold(runsLock);
-    if (--runs == 0) MacroRunning = false;
-  }
-};
+bool StopAsked(const StopSignal* stop) { return stop && stop->Requested(); }
 
 bool StartsWith(const std::string& line, const char* keyword) {
   std::string word(keyword);
@@ -70,98 +40,126 @@ std::string From(const std::string& line, std::size_t position) {
 
 uint8_t ActionIndex(int32_t number) { return static_cast<uint8_t>(static_cast<uint32_t>(number) - 1u); }
 
-// Keyword, one separator character of any kind, then the argument.
-void RunLine(std::string line) {
+// Keyword, one separator character of any kind, then the argument. `stop`, on the macro
+// thread, ends loops and pauses early when shutdown asks.
+void RunLine(std::string line, ActionContext& context, const StopSignal* stop) {
   if (line.empty() || line[0] == ';' || line[0] == '/') return;
-  if (StartsWith(line, "execaction")) ExecAction(ActionIndex(TextToIntLoose(From(line, 11))), 0);
+  if (StartsWith(line, "execaction")) ExecAction(context, ActionIndex(TextToIntLoose(From(line, 11))), 0);
   if (StartsWith(line, "loopaction")) {
     line = From(line, 11);
     std::size_t blank = line.find(' ');
     int32_t number = TextToIntLoose(blank == std::string::npos ? line : line.substr(blank + 1));
     int32_t count = blank == std::string::npos ? 0 : TextToIntLoose(line.substr(0, blank));
-    for (int32_t i = 0; i < count && !StopAsked(); ++i) ExecAction(ActionIndex(number), 0);
+    for (int32_t i = 0; i < count && !StopAsked(stop); ++i) ExecAction(context, ActionIndex(number), 0);
   }
   if (StartsWith(line, "sleep")) {
     // The system would take a negative pause as an unsigned count, -1 as "for ever": no pause.
     int32_t pause = TextToIntLoose(From(line, 6));
     if (pause > 0) {
-      if (stopHere)
-        stopHere->Wait(static_cast<unsigned>(pause));
+      if (stop)
+        stop->Wait(static_cast<unsigned>(pause));
       else
-        TheDesktop().Sleep(static_cast<unsigned>(pause));
+        context.desktop.Sleep(static_cast<unsigned>(pause));
     }
   }
-  if (StartsWith(line, "gototrack")) ThePlayerLink.SetListPos(TextToIntLoose(From(line, 10)));
+  if (StartsWith(line, "gototrack")) context.player.SetListPos(TextToIntLoose(From(line, 10)));
 }
 
-void RunMacroHere() {
-  RunScope run;
+}  // namespace
+
+// A run going on on this thread, counted from its start to its end (or its earlier End).
+class MacroRunner::RunScope {
+ public:
+  explicit RunScope(MacroRunner& runner) : runner_(runner) {
+    std::lock_guard<std::mutex> hold(runner_.runsLock_);
+    runner_.runningOn_.insert(std::this_thread::get_id());
+    ++runner_.runs_;
+    runner_.running_ = true;
+  }
+  ~RunScope() { End(); }
+  void End() {
+    if (ended_) return;
+    ended_ = true;
+    std::lock_guard<std::mutex> hold(runner_.runsLock_);
+    runner_.runningOn_.erase(runner_.runningOn_.find(std::this_thread::get_id()));
+    if (--runner_.runs_ == 0) runner_.running_ = false;
+  }
+
+ private:
+  MacroRunner& runner_;
+  bool ended_ = false;
+};
+
+bool MacroRunner::RunningHere() {
+  std::lock_guard<std::mutex> hold(runsLock_);
+  return runningOn_.count(std::this_thread::get_id()) != 0;
+}
+
+void MacroRunner::RunHere(ActionContext& context, const StopSignal* stop) {
+  RunScope run(*this);
   InputFile file(ProgramFolder() + "Macros.txt");
   if (file.OpenResult() != FileReadResult::Ok) {
     run.End();
     LangSnapshot lang = CurrentLang();
-    TheDesktop().ShowMessageBox(lang->Errors.CannotFoundMacrosFile, lang->Other.Error, mb::kIconError);
+    context.desktop.ShowMessageBox(lang->Errors.CannotFoundMacrosFile, lang->Other.Error, mb::kIconError);
     return;
   }
   // Read a line at a time: the file may be of any size. A read error ends the run.
   LineReader lines(file, kMaxMacroLine);
   std::string line;
-  while (!StopAsked() && lines.Next(line)) {
+  while (!StopAsked(stop) && lines.Next(line)) {
     // Ctrl-Z ends the file.
     std::size_t end = line.find('\x1A');
     if (end != std::string::npos) {
       line.erase(end);
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      RunLine(line);
+      RunLine(line, context, stop);
       return;
     }
-    RunLine(line);
+    RunLine(line, context, stop);
   }
 }
 
-void MacroThreadBody(const StopSignal& stop) {
-  stopHere = &stop;
+void MacroRunner::ThreadBody(ActionContext& context, const StopSignal& stop) {
   for (;;) {
-    RunMacroHere();
-    std::lock_guard<std::mutex> hold(threadLock);
-    if (waitingRuns == 0 || stop.Requested()) {
-      macroThread.reset();
+    RunHere(context, &stop);
+    std::lock_guard<std::mutex> hold(threadLock_);
+    if (waitingRuns_ == 0 || stop.Requested()) {
+      macroThread_.reset();
       return;
     }
-    --waitingRuns;
+    --waitingRuns_;
   }
 }
 
-}  // namespace
-
-void RunMacroFile() {
-  if (runningHere) return;
+void MacroRunner::RunFile(ActionContext& context) {
+  if (RunningHere()) return;
   if (!OnMainThread()) {
-    RunMacroHere();
+    RunHere(context, nullptr);
     return;
   }
   {
-    std::lock_guard<std::mutex> hold(threadLock);
-    if (macroThread) {
-      if (waitingRuns < kMaxWaitingRuns) ++waitingRuns;
+    std::lock_guard<std::mutex> hold(threadLock_);
+    if (macroThread_) {
+      if (waitingRuns_ < kMaxWaitingRuns) ++waitingRuns_;
       return;
     }
-    waitingRuns = 0;
-    macroThread = ProgramThreads().Start("macro thread", MacroThreadBody);
-    if (macroThread) return;
+    waitingRuns_ = 0;
+    macroThread_ = threads_.Start("macro thread", [this, &context](const StopSignal& stop) { ThreadBody(context, stop); });
+    if (macroThread_) return;
   }
   // No thread to be had: run here, as before.
-  RunMacroHere();
+  RunHere(context, nullptr);
 }
 
-std::shared_ptr<WorkerThread> EndMacroRuns() {
-  std::lock_guard<std::mutex> hold(threadLock);
-  waitingRuns = 0;
-  if (macroThread) macroThread->RequestStop();
-  return macroThread;
+std::shared_ptr<WorkerThread> MacroRunner::EndRuns() {
+  std::lock_guard<std::mutex> hold(threadLock_);
+  waitingRuns_ = 0;
+  if (macroThread_) macroThread_->RequestStop();
+  return macroThread_;
 }
 
-std::shared_ptr<WorkerThread> CurrentMacroThread() {
-  std::lock_guard<std::mutex> hold(threadLock);
-  return macroThread;
+std::shared_ptr<WorkerThread> MacroRunner::CurrentThread() {
+  std::lock_guard<std::mutex> hold(threadLock_);
+  return macroThread_;
 }

@@ -41,18 +41,20 @@ void Show(const UserMessage& message, Desktop& desktop) {
   }
 }
 
-void ReportOutcome(const LinkResult& result, unsigned notRunningFlags) {
-  Show(MessageFor(result, *CurrentLang(), notRunningFlags), TheDesktop());
+void ReportOutcome(Desktop& desktop, const LinkResult& result, unsigned notRunningFlags) {
+  Show(MessageFor(result, *CurrentLang(), notRunningFlags), desktop);
 }
 
-void ReportOutcome(SettingsFileOutcome outcome) { Show(MessageFor(outcome, *CurrentLang()), TheDesktop()); }
+void ReportOutcome(Desktop& desktop, SettingsFileOutcome outcome) {
+  Show(MessageFor(outcome, *CurrentLang()), desktop);
+}
 
-SettingsFileOutcome GenerateIniFileOnRequest() {
+SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop) {
   const LangSnapshot lang = CurrentLang();
-  if (TheDesktop().ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2, lang->Other.Confirm,
-                                  mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
+  if (desktop.ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2, lang->Other.Confirm,
+                             mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
     return SettingsFileOutcome::Declined;
   SettingsFileOutcome outcome = GenerateIniFile();
-  ReportOutcome(outcome);
+  ReportOutcome(desktop, outcome);
   return outcome;
 }

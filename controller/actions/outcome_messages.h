@@ -23,9 +23,9 @@ UserMessage MessageFor(SettingsFileOutcome outcome, const TLang& lang);
 
 void Show(const UserMessage& message, Desktop& desktop);
 
-// MessageFor then Show, with the language and desktop in force.
-void ReportOutcome(const LinkResult& result, unsigned notRunningFlags = mb::kIconWarning);
-void ReportOutcome(SettingsFileOutcome outcome);
+// MessageFor with the language in force, then Show on `desktop`.
+void ReportOutcome(Desktop& desktop, const LinkResult& result, unsigned notRunningFlags = mb::kIconWarning);
+void ReportOutcome(Desktop& desktop, SettingsFileOutcome outcome);
 
 // "Generate INI" from the menu: asks first, then writes the default file and tells a failure.
-SettingsFileOutcome GenerateIniFileOnRequest();
+SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop);

@@ -22,13 +22,13 @@ TimerRun TimerRunFor(int32_t timerAction) {
   return {nullptr, 1};
 }
 
-void RunTimerAction() {
+void RunTimerAction(ActionContext& context) {
   TimerRun run = TimerRunFor(CurrentSettings()->Timer.Action);
   if (!run.action) {
-    ReportOutcome(ThePlayerLink.Send(PlayerCommand::Stop));
+    ReportOutcome(context.desktop, context.player.Send(PlayerCommand::Stop));
     return;
   }
-  for (int i = 0; i < run.times; ++i) ExecAction(static_cast<uint8_t>(run.action->Number - 1), 0);
+  for (int i = 0; i < run.times; ++i) ExecAction(context, static_cast<uint8_t>(run.action->Number - 1), 0);
 }
 
 uint64_t CountdownMs(int32_t minutes) { return minutes > 0 ? static_cast<uint64_t>(minutes) * 60000u : 0; }
@@ -45,7 +45,7 @@ bool ClockTimeReached(const ClockTime& at, const LocalTime& now) {
   return at.hour == now.hour && at.minute == now.minute;
 }
 
-void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save) {
+void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, Desktop& desktop) {
   bool disarmed = false;
   // Checked inside the change: a disarm from the menu asks the stop before it clears the flag,
   // so a new arming that follows it is never undone here.
@@ -54,27 +54,28 @@ void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save) {
     s.Timer.*armed = false;
     disarmed = true;
   });
-  if (disarmed && save) ReportOutcome(SaveSettings());
+  if (disarmed && save) ReportOutcome(desktop, SaveSettings());
 }
 
-bool CountdownTimer::Poll(Desktop& desktop, const StopSignal& stop) {
-  if (watch_.Elapsed(desktop.TickCount()) < wait_) return true;
-  RunTimerAction();
-  DisarmTimer(&TTimer::ActionAfterTimeOn, stop, true);
+bool CountdownTimer::Poll(ActionContext& context, const StopSignal& stop) {
+  if (watch_.Elapsed(context.desktop.TickCount()) < wait_) return true;
+  RunTimerAction(context);
+  DisarmTimer(&TTimer::ActionAfterTimeOn, stop, true, context.desktop);
   return false;
 }
 
-bool ClockTimer::Poll(Desktop& desktop, const StopSignal& stop) {
+bool ClockTimer::Poll(ActionContext& context, const StopSignal& stop) {
+  Desktop& desktop = context.desktop;
   if (!at_) {
     LangSnapshot lang = CurrentLang();
     desktop.ShowMessageBox(lang->Errors.CannotGetTimeForAction1 + "\r\n" + lang->Errors.CannotGetTimeForAction2,
                            lang->Other.Error, mb::kIconWarning);
     // Nothing is armed any more: the menu must not show a mark for it.
-    DisarmTimer(&TTimer::ActionInTimeOn, stop, false);
+    DisarmTimer(&TTimer::ActionInTimeOn, stop, false, desktop);
     return false;
   }
   if (!ClockTimeReached(*at_, desktop.Now())) return true;
-  RunTimerAction();
-  DisarmTimer(&TTimer::ActionInTimeOn, stop, true);
+  RunTimerAction(context);
+  DisarmTimer(&TTimer::ActionInTimeOn, stop, true, desktop);
   return false;
 }

@@ -23,7 +23,7 @@ struct TimerRun {
 TimerRun TimerRunFor(int32_t timerAction);
 // Runs what Timer.Action selects at this moment (not when the timer was armed), on the calling
 // thread.
-void RunTimerAction();
+void RunTimerAction(ActionContext& context);
 
 // Milliseconds since a start, from the desktop's 32-bit tick count, which wraps after 49.7 days:
 // each reading adds the difference to the previous one, so lengths beyond the wrap are measured
@@ -60,7 +60,8 @@ bool ClockTimeReached(const ClockTime& at, const LocalTime& now);
 class CountdownTimer {
  public:
   CountdownTimer(int32_t minutes, uint32_t now) : wait_(CountdownMs(minutes)), watch_(now) {}
-  bool Poll(Desktop& desktop, const StopSignal& stop);
+  // The desktop's clock decides; the action runs with `context`.
+  bool Poll(ActionContext& context, const StopSignal& stop);
 
  private:
   uint64_t wait_;
@@ -72,13 +73,13 @@ class CountdownTimer {
 class ClockTimer {
  public:
   explicit ClockTimer(const std::string& timeText) : at_(ParseClockTime(timeText)) {}
-  bool Poll(Desktop& desktop, const StopSignal& stop);
+  bool Poll(ActionContext& context, const StopSignal& stop);
 
  private:
   std::optional<ClockTime> at_;
 };
 
 // The end of a timer: its armed flag (a member of TTimer) cleared and, after an action, the
-// settings saved. Nothing when the timer was ended from outside meanwhile (disarmed, or the
-// program shuts down): the flag then already says what the user chose.
-void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save);
+// settings saved (a failure told on `desktop`). Nothing when the timer was ended from outside
+// meanwhile (disarmed, or the program shuts down): the flag then already says what the user chose.
+void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, Desktop& desktop);

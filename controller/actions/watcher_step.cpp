@@ -11,7 +11,7 @@ TrayStatus TrayStatusFor(int32_t status) {
   }
 }
 
-void SetTrayStatusIcon(int32_t status) { TheDesktop().SetTrayStatus(TrayStatusFor(status)); }
+void SetTrayStatusIcon(Desktop& desktop, int32_t status) { desktop.SetTrayStatus(TrayStatusFor(status)); }
 
 bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, PlayerLink& player,
                          Desktop& desktop) {

@@ -13,7 +13,7 @@
 // anything else stopped.
 TrayStatus TrayStatusFor(int32_t status);
 // Shows the icon for `status` on the tray.
-void SetTrayStatusIcon(int32_t status);
+void SetTrayStatusIcon(Desktop& desktop, int32_t status);
 
 // The title the watcher showed last, and the playlist position it was shown at.
 struct ShownTitle {

@@ -3,10 +3,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "actions/auto_save_step.h"
-#include "actions/macros.h"
 #include "actions/timer_steps.h"
 #include "actions/watcher_step.h"
 #include "platform/threads.h"
@@ -20,10 +18,6 @@ namespace {
 
 using Worker = std::shared_ptr<WorkerThread>;
 
-std::mutex lock;  // guards everything below; never held while a thread is waited for
-Worker countdown, clockTimer, watcher, autoSave;
-ShownTitle lastShown;          // what the watchers showed, kept from one watcher to the next
-
 bool Live(const Worker& worker) { return worker && worker->Live(); }
 
 // Asks the worker to stop and lets it go: the threads' owner keeps it until it has ended, for
@@ -34,66 +28,51 @@ void Retire(Worker& worker) {
   worker.reset();
 }
 
-void CountdownBody(int32_t minutes, const StopSignal& stop) {
-  CountdownTimer timer(minutes, TheDesktop().TickCount());
-  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(TheDesktop(), stop); });
+void CountdownBody(ActionContext& actions, int32_t minutes, const StopSignal& stop) {
+  CountdownTimer timer(minutes, actions.desktop.TickCount());
+  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(actions, stop); });
 }
 
-void ClockBody(const std::string& timeText, const StopSignal& stop) {
+void ClockBody(ActionContext& actions, const std::string& timeText, const StopSignal& stop) {
   ClockTimer timer(timeText);
-  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(TheDesktop(), stop); });
+  PollUntilStopped(stop, WorkerPollMs, [&] { return timer.Poll(actions, stop); });
 }
 
 // The desktop as a watcher sees it: once the watcher is asked to stop, nothing of a pass still
 // under way (a player that hangs can hold one for seconds) reaches the tray or the screen. The
-// stop is asked under `lock`, and an icon is handed on under it, so an icon either goes before
-// the stop (and so before the program's own icon that follows it) or not at all.
+// stop is asked under the workers' lock, and an icon is handed on under it, so an icon either
+// goes before the stop (and so before the program's own icon that follows it) or not at all.
 class WatcherDesktop : public Desktop {
  public:
-  explicit WatcherDesktop(const StopSignal& stop) : stop_(stop) {}
+  WatcherDesktop(Desktop& desktop, std::mutex& lock, const StopSignal& stop)
+      : desktop_(desktop), lock_(lock), stop_(stop) {}
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    return TheDesktop().ShowMessageBox(text, caption, flags);
+    return desktop_.ShowMessageBox(text, caption, flags);
   }
   void DisplayHotInfo(const std::string& text, int lines) override {
-    if (!stop_.Requested()) TheDesktop().DisplayHotInfo(text, lines);
+    if (!stop_.Requested()) desktop_.DisplayHotInfo(text, lines);
   }
   void SetTrayStatus(TrayStatus status) override {
-    std::lock_guard<std::mutex> hold(lock);
-    if (!stop_.Requested()) TheDesktop().SetTrayStatus(status);
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!stop_.Requested()) desktop_.SetTrayStatus(status);
   }
   int StartProgram(const std::string& file, const std::string& folder) override {
-    return TheDesktop().StartProgram(file, folder);
+    return desktop_.StartProgram(file, folder);
   }
-  void Sleep(unsigned milliseconds) override { TheDesktop().Sleep(milliseconds); }
-  uint32_t TickCount() override { return TheDesktop().TickCount(); }
-  LocalTime Now() override { return TheDesktop().Now(); }
+  void Sleep(unsigned milliseconds) override { desktop_.Sleep(milliseconds); }
+  uint32_t TickCount() override { return desktop_.TickCount(); }
+  LocalTime Now() override { return desktop_.Now(); }
 
  private:
+  Desktop& desktop_;
+  std::mutex& lock_;
   const StopSignal& stop_;
 };
 
-void WatcherBody(uint32_t loadCount, const StopSignal& stop) {
-  ShownTitle shown;
-  {
-    std::lock_guard<std::mutex> hold(lock);
-    shown = lastShown;
-  }
-  StatusWatcher status(loadCount, shown);
-  WatcherDesktop desktop(stop);
-  PollUntilStopped(stop, WorkerPollMs, [&] {
-    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), ThePlayerLink, desktop);
-    if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
-      shown = status.Shown();
-      std::lock_guard<std::mutex> hold(lock);
-      if (!stop.Requested()) lastShown = shown;
-    }
-    return again;
-  });
-}
-
-void AutoSaveBody(const StopSignal& stop) {
-  AutoSaver saver(TheDesktop().TickCount());
-  PollUntilStopped(stop, WorkerPollMs, [&] { return saver.Poll(*CurrentSettings(), ThePlayerLink, TheDesktop()); });
+void AutoSaveBody(ActionContext& actions, const StopSignal& stop) {
+  AutoSaver saver(actions.desktop.TickCount());
+  PollUntilStopped(stop, WorkerPollMs,
+                   [&] { return saver.Poll(*CurrentSettings(), actions.player, actions.desktop); });
 }
 
 struct TimerParameters {
@@ -127,13 +106,34 @@ TimerParameters ReadArmingParameters(bool clock) {
   return read;
 }
 
-void ToggleTimer(bool clock) {
+}  // namespace
+
+void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
+  ShownTitle shown;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    shown = lastShown_;
+  }
+  StatusWatcher status(loadCount, shown);
+  WatcherDesktop desktop(actions_.desktop, lock_, stop);
+  PollUntilStopped(stop, WorkerPollMs, [&] {
+    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), actions_.player, desktop);
+    if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
+      shown = status.Shown();
+      std::lock_guard<std::mutex> hold(lock_);
+      if (!stop.Requested()) lastShown_ = shown;
+    }
+    return again;
+  });
+}
+
+void Workers::ToggleTimer(bool clock) {
   bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
-  Worker& slot = clock ? clockTimer : countdown;
+  Worker& slot = clock ? clockTimer_ : countdown_;
   if (CurrentSettings()->Timer.*armed) {
     {
       // The stop comes first: the worker checks it before it clears the flag itself.
-      std::lock_guard<std::mutex> hold(lock);
+      std::lock_guard<std::mutex> hold(lock_);
       Retire(slot);
     }
     UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
@@ -143,79 +143,75 @@ void ToggleTimer(bool clock) {
   {
     // A timer that runs although its flag was cleared by a reload of the settings is armed
     // again by the flag alone.
-    std::lock_guard<std::mutex> hold(lock);
+    std::lock_guard<std::mutex> hold(lock_);
     if (Live(slot)) return;
   }
   TimerParameters read = ReadArmingParameters(clock);
-  Worker started = clock ? ProgramThreads().Start("clock timer", [text = read.timeText](const StopSignal& stop) {
-    ClockBody(text, stop);
+  ActionContext& actions = actions_;
+  Worker started = clock ? threads_.Start("clock timer", [&actions, text = read.timeText](const StopSignal& stop) {
+    ClockBody(actions, text, stop);
   })
-                         : ProgramThreads().Start("countdown", [minutes = read.minutes](const StopSignal& stop) {
-                             CountdownBody(minutes, stop);
+                         : threads_.Start("countdown", [&actions, minutes = read.minutes](const StopSignal& stop) {
+                             CountdownBody(actions, minutes, stop);
                            });
   if (!started) {
     UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
     return;
   }
-  std::lock_guard<std::mutex> hold(lock);
+  std::lock_guard<std::mutex> hold(lock_);
   slot = std::move(started);
 }
 
 // Icon changes of a watcher go through the main thread's queue; this one queues behind them,
 // so an ended watcher's last change cannot come after it.
-void SetTrayStatusIconInTurn(int32_t status) {
-  if (!RunOnMainThread([status] { SetTrayStatusIcon(status); })) SetTrayStatusIcon(status);
+void Workers::SetTrayIconInTurn(int32_t status) {
+  Desktop& desktop = actions_.desktop;
+  if (!RunOnMainThread([&desktop, status] { SetTrayStatusIcon(desktop, status); })) SetTrayStatusIcon(desktop, status);
 }
 
-}  // namespace
+void Workers::ToggleCountdownTimer() { ToggleTimer(false); }
+void Workers::ToggleClockTimer() { ToggleTimer(true); }
 
-void ToggleCountdownTimer() { ToggleTimer(false); }
-void ToggleClockTimer() { ToggleTimer(true); }
-
-void StartWorkers() {
+void Workers::Start() {
   StartAutoSave();
   StartStatusWatcher();
 }
 
-void StartAutoSave() {
+void Workers::StartAutoSave() {
   const bool on = CurrentSettings()->Timer.AutoSavePls;
-  std::lock_guard<std::mutex> hold(lock);
-  if (on && !Live(autoSave)) autoSave = ProgramThreads().Start("auto-save", AutoSaveBody);
-  if (!on) Retire(autoSave);
+  ActionContext& actions = actions_;
+  std::lock_guard<std::mutex> hold(lock_);
+  if (on && !Live(autoSave_))
+    autoSave_ = threads_.Start("auto-save", [&actions](const StopSignal& stop) { AutoSaveBody(actions, stop); });
+  if (!on) Retire(autoSave_);
 }
 
-void StartStatusWatcher() {
+void Workers::StartStatusWatcher() {
   SettingsSnapshot settings = CurrentSettings();
   if (settings->ShowWinampStatus || settings->ShowInfoOnPlay) {
-    std::lock_guard<std::mutex> hold(lock);
-    if (!Live(watcher)) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (!Live(watcher_)) {
       const uint32_t loads = SettingsLoadCount();
-      watcher = ProgramThreads().Start("watcher", [loads](const StopSignal& stop) { WatcherBody(loads, stop); });
+      watcher_ = threads_.Start("watcher", [this, loads](const StopSignal& stop) { WatcherBody(loads, stop); });
     }
     return;
   }
   {
     // Not waited for: a pass under way may be held by a hung player, and once asked to stop it
     // puts nothing on the tray any more.
-    std::lock_guard<std::mutex> hold(lock);
-    Retire(watcher);
+    std::lock_guard<std::mutex> hold(lock_);
+    Retire(watcher_);
   }
-  SetTrayStatusIconInTurn(PlayerNotRunning);
+  SetTrayIconInTurn(PlayerNotRunning);
 }
 
-std::vector<std::string> StopThreads(unsigned waitMs) {
-  {
-    // The watcher's stop is asked under `lock`, as for every other end of it.
-    std::lock_guard<std::mutex> hold(lock);
-    for (Worker* slot : {&countdown, &clockTimer, &watcher, &autoSave}) Retire(*slot);
-  }
-  EndMacroRuns();
-  return ProgramThreads().StopAll(waitMs);
+void Workers::RetireAll() {
+  // The watcher's stop is asked under `lock_`, as for every other end of it.
+  std::lock_guard<std::mutex> hold(lock_);
+  for (Worker* slot : {&countdown_, &clockTimer_, &watcher_, &autoSave_}) Retire(*slot);
 }
 
-bool StopWorkers(unsigned waitMs) { return StopThreads(waitMs).empty(); }
-
-WorkersRunning RunningWorkers() {
-  std::lock_guard<std::mutex> hold(lock);
-  return {Live(countdown), Live(clockTimer), Live(watcher), Live(autoSave)};
+WorkersRunning Workers::Running() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return {Live(countdown_), Live(clockTimer_), Live(watcher_), Live(autoSave_)};
 }

@@ -3,33 +3,61 @@
 // own and polls; the entries below are called on the main thread.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
-#include <vector>
 
-// Arms the timer (reading its settings from the settings file at that moment) or disarms it.
-// A disarmed timer stops at its next poll without running its action or saving.
-void ToggleCountdownTimer();
-void ToggleClockTimer();
+#include "actions/action_context.h"
+#include "actions/watcher_step.h"
 
-// Starts or ends the auto-save and the watcher to match the settings. Called at start-up and
-// after the settings dialog has saved. A running worker reads the settings at every poll, so
-// it follows new values without being restarted.
-void StartWorkers();
-void StartAutoSave();
-void StartStatusWatcher();
+class StopSignal;
+class ThreadOwner;
+class WorkerThread;
 
 // How long shutdown waits for the program's threads in all. A thread held longer (a message box
 // of its action waiting for the user) is given up: it ends with the process (see THREADS.md).
 constexpr unsigned WorkersShutdownWaitMs = 3000;
-// Shutdown: ends the workers' and the macro thread's turns, then asks every thread of the
-// program to stop and waits for them, at most `waitMs` in all. Answers the names of those still
-// running then.
-std::vector<std::string> StopThreads(unsigned waitMs = WorkersShutdownWaitMs);
-// The same, true when all ended.
-bool StopWorkers(unsigned waitMs = WorkersShutdownWaitMs);
 
 // Whether a worker of each kind runs (and is not asked to stop).
 struct WorkersRunning {
   bool countdown, clock, watcher, autoSave;
 };
-WorkersRunning RunningWorkers();
+
+class Workers {
+ public:
+  // The workers run their actions with `actions` and start on `threads`; both outlive them.
+  Workers(ActionContext& actions, ThreadOwner& threads) : actions_(actions), threads_(threads) {}
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  // Arms the timer (reading its settings from the settings file at that moment) or disarms it.
+  // A disarmed timer stops at its next poll without running its action or saving.
+  void ToggleCountdownTimer();
+  void ToggleClockTimer();
+
+  // Starts or ends the auto-save and the watcher to match the settings. Called at start-up and
+  // after the settings dialog has saved. A running worker reads the settings at every poll, so
+  // it follows new values without being restarted.
+  void Start();
+  void StartAutoSave();
+  void StartStatusWatcher();
+
+  // Shutdown: asks every worker to stop; the threads' owner waits for them.
+  void RetireAll();
+
+  WorkersRunning Running();
+
+ private:
+  using Worker = std::shared_ptr<WorkerThread>;
+
+  void ToggleTimer(bool clock);
+  void WatcherBody(uint32_t loadCount, const StopSignal& stop);
+  void SetTrayIconInTurn(int32_t status);
+
+  ActionContext& actions_;
+  ThreadOwner& threads_;
+
+  std::mutex lock_;  // guards everything below; never held while a thread is waited for
+  Worker countdown_, clockTimer_, watcher_, autoSave_;
+  ShownTitle lastShown_;  // what the watchers showed, kept from one watcher to the next
+};

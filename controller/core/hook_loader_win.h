@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/desktop.h"
+
 struct TLang;
 
 // `SetHook` and `RemoveHook`: no arguments, a one-byte Boolean result.
@@ -35,4 +37,4 @@ bool LoadHookLibrary(const std::string& tempFolder, THookLibrary& hook);
 void UnloadHookLibrary(THookLibrary& hook);
 
 // The fatal start-up message: "Cannot load library" in the user's language, as a warning.
-void ShowHookLoadFailure(const TLang& lang);
+void ShowHookLoadFailure(Desktop& desktop, const TLang& lang);

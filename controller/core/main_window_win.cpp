@@ -4,12 +4,10 @@
 
 #include "actions/actions.h"
 #include "actions/outcome_messages.h"
-#include "actions/workers.h"
 #include "core/program_win.h"
 #include "core/tray_icon_win.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
-#include "remote/remote_server_win.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
 #include "ui/about_dialog_win.h"
@@ -19,55 +17,54 @@
 #include "ui/tray_menu_win.h"
 #include "ui/settings_dialog_win.h"
 
-namespace {
-
-void OnTrayLeftClick() {
-  const PlayerStatus status = ThePlayerLink.GetStatus();
+void Program::OnTrayLeftClick() {
+  const PlayerStatus status = parts_.player.GetStatus();
   if (status == PlayerStatus::Playing || status == PlayerStatus::Paused)
-    RunAction(3);  // Pause Track
+    RunAction(parts_.actions, 3);  // Pause Track
   else if (status == PlayerStatus::NotRunning)
-    RunAction(16);  // Run WinAmp
+    RunAction(parts_.actions, 16);  // Run WinAmp
   else
-    RunAction(1);  // Play Track
+    RunAction(parts_.actions, 1);  // Play Track
 }
 
-void OnTrayRightClick(HWND window) {
-  SetForegroundWindow(window);
+void Program::OnTrayRightClick() {
+  SetForegroundWindow(mainWnd_);
   POINT at{};
   GetCursorPos(&at);
-  TrackPopupMenu(TrayMenuHandle, 0, at.x, at.y, 0, window, nullptr);
+  TrackPopupMenu(trayMenu_, 0, at.x, at.y, 0, mainWnd_, nullptr);
   // Without this the menu of a background window does not close on the next click elsewhere.
-  PostMessageA(window, WM_NULL, 0, 0);
+  PostMessageA(mainWnd_, WM_NULL, 0, 0);
 }
 
-void ConfirmClose(HWND window) {
+void Program::ConfirmClose() {
   if (CurrentSettings()->WarningOnClose) {
     LangSnapshot lang = CurrentLang();
-    if (MessageBoxA(window, lang->Other.ConfirmExit.c_str(), lang->Other.Warning.c_str(),
+    if (MessageBoxA(mainWnd_, lang->Other.ConfirmExit.c_str(), lang->Other.Warning.c_str(),
                     MB_YESNO | MB_ICONINFORMATION) != IDYES)
       return;
   }
-  SendMessageA(window, WM_CLOSE, 0, 0);
+  SendMessageA(mainWnd_, WM_CLOSE, 0, 0);
 }
 
-void SetTimerAction(int32_t action) {
+void Program::SetTimerAction(int32_t action) {
   UpdateSettings([action](TSettings& s) { s.Timer.Action = action; });
-  ReportOutcome(SaveSettings());
+  ReportOutcome(desktop_, SaveSettings());
 }
 
-void OnCommand(HWND window, WORD command) {
+void Program::OnCommand(WORD command) {
+  Workers& workers = parts_.workers;
   switch (command) {
     case IDM_HIDE_PROGRAM:
       UpdateSettings([](TSettings& s) { s.HideProgram = !s.HideProgram; });
       ApplyHideProgram();
       return;
-    case IDM_HOTKEYS: ShowHotKeyHelp(); return;
-    case IDM_ABOUT: OpenAboutDialog(window); return;
-    case IDM_CLOSE: ConfirmClose(window); return;
-    case IDM_SETTINGS: OpenSettingsDialog(window, StartWorkers); return;
-    case IDM_GENERATE_INI: GenerateIniFileOnRequest(); return;
-    case IDM_ACTION_IN_TIME: ToggleClockTimer(); return;
-    case IDM_ACTION_AFTER_TIME: ToggleCountdownTimer(); return;
+    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_); return;
+    case IDM_ABOUT: OpenAboutDialog(mainWnd_, desktop_); return;
+    case IDM_CLOSE: ConfirmClose(); return;
+    case IDM_SETTINGS: OpenSettingsDialog(mainWnd_, desktop_, [&workers] { workers.Start(); }); return;
+    case IDM_GENERATE_INI: GenerateIniFileOnRequest(desktop_); return;
+    case IDM_ACTION_IN_TIME: workers.ToggleClockTimer(); return;
+    case IDM_ACTION_AFTER_TIME: workers.ToggleCountdownTimer(); return;
     case IDM_TIMER_MACROS: SetTimerAction(20); return;
     default:
       // 202..220 choose timer actions 1..19.
@@ -77,29 +74,43 @@ void OnCommand(HWND window, WORD command) {
   }
 }
 
-}  // namespace
-
 LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  // Null for a window of this class made without a program (the hot button panel, until it
+  // takes its own procedure).
+  auto* program = reinterpret_cast<Program*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!program) return DefWindowProcA(window, message, wParam, lParam);
+  return program->OnMessage(window, message, wParam, lParam);
+}
+
+LRESULT Program::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Until CreateWindowEx has returned the main window is not known: its first messages take
+  // the default.
+  if (window != mainWnd_) return DefWindowProcA(window, message, wParam, lParam);
   switch (message) {
-    case WM_DESTROY:
-      // The hot button panel shares the class; only the main window's end is the program's.
-      if (window == MainWnd) ShutDown();
+    case WM_DESTROY: ShutDown(); return 0;
+    case WM_PAINT:
+      if (hotInfo_) hotInfo_->Paint();
+      else ValidateRect(window, nullptr);
       return 0;
-    case WM_PAINT: PaintHotInfo(window); return 0;
     case WM_TIMER:
-      if (wParam == hotinfo::kTimerId) HotInfoTick(window);
+      if (wParam == hotinfo::kTimerId && hotInfo_) hotInfo_->Tick();
+      if (wParam == RemoteSweepTimerId) remote_.Sweep();
       return 0;
     case WM_DRAWITEM: DrawMenuItem(wParam, lParam); return 0;
     case WM_MEASUREITEM: MeasureMenuItem(wParam, lParam); return 0;
-    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_TRAYICON:
       if (lParam == WM_LBUTTONUP) OnTrayLeftClick();
-      else if (lParam == WM_RBUTTONUP) OnTrayRightClick(window);
+      else if (lParam == WM_RBUTTONUP) OnTrayRightClick();
       return 0;
     case WM_EXECACTION:
-      ExecAction(static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));
+      ExecAction(parts_.actions, static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));
       return 0;
-    case WM_SOCKETEVENT: HandleSocketEvent(wParam, lParam); return 0;
+    case WM_SOCKETEVENT: remote_.HandleSocketEvent(wParam, lParam); return 0;
     case WM_MAINTHREADCALL: RunQueuedMainThreadCalls(); return 0;
     default:
       if (message == TaskbarCreatedMessage() && message != 0) {

@@ -1,23 +1,9 @@
 #include "platform/desktop.h"
 
-#include <atomic>
 #include <utility>
 
 #include "platform/main_thread.h"
 #include "platform/threads.h"
-
-Desktop& PlatformDesktop();  // desktop_win.cpp / desktop_posix.cpp
-
-namespace {
-std::atomic<Desktop*> installed{nullptr};
-}
-
-Desktop& TheDesktop() {
-  Desktop* d = installed.load();
-  return d ? *d : PlatformDesktop();
-}
-
-void SetDesktop(Desktop* desktop) { installed.store(desktop); }
 
 namespace {
 bool PollUntilReady(Desktop& desktop, unsigned periodMs, int polls, const std::function<bool()>& ready,
@@ -58,15 +44,15 @@ int OpenBoxes::Show(const std::string& text, const std::string& caption, unsigne
   return showThenHold();
 }
 
-void Desktop::PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
-                       std::function<void(bool)> then) {
+void PollThen(Desktop& desktop, ThreadOwner& threads, unsigned periodMs, int polls, std::function<bool()> ready,
+              std::function<void(bool)> then) {
   if (!OnMainThread()) {
-    then(PollUntilReady(*this, periodMs, polls, ready));
+    then(PollUntilReady(desktop, periodMs, polls, ready));
     return;
   }
-  auto lookOut = [this, periodMs, polls, ready, then](const StopSignal& stop) {
-    bool found = PollUntilReady(*this, periodMs, polls, ready, &stop);
+  auto lookOut = [&desktop, periodMs, polls, ready, then](const StopSignal& stop) {
+    bool found = PollUntilReady(desktop, periodMs, polls, ready, &stop);
     if (!stop.Requested()) RunOnMainThread([then, found] { then(found); });
   };
-  if (!ProgramThreads().Start("start look-out", lookOut)) then(PollUntilReady(*this, periodMs, polls, ready));
+  if (!threads.Start("start look-out", lookOut)) then(PollUntilReady(desktop, periodMs, polls, ready));
 }

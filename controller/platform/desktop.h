@@ -43,14 +43,6 @@ class Desktop {
   virtual void Sleep(unsigned milliseconds) = 0;
   virtual uint32_t TickCount() = 0;
   virtual LocalTime Now() = 0;
-
-  // Asks `ready` up to `polls` times, `periodMs` apart, then calls `then` with whether it
-  // answered true. Off the main thread this happens on the calling thread, which waits. On the
-  // main thread the asking runs on a helper thread and `then` comes back to the main thread as
-  // a queued call, so the main thread goes on serving its windows meanwhile. `ready` must be
-  // safe to call from any thread.
-  virtual void PollThen(unsigned periodMs, int polls, std::function<bool()> ready,
-                        std::function<void(bool)> then);
 };
 
 // At most one failure box (OK only, with the warning or error icon) of each text and caption is
@@ -68,7 +60,12 @@ class OpenBoxes {
   std::set<std::pair<std::string, std::string>> open_;
 };
 
-// The desktop in use. Never null: the platform's own until a test or start-up installs another.
-Desktop& TheDesktop();
-// Installs `desktop` (not owned); null restores the platform's own.
-void SetDesktop(Desktop* desktop);
+class ThreadOwner;
+
+// Asks `ready` up to `polls` times, `periodMs` apart (the desktop's sleep), then calls `then`
+// with whether it answered true. Off the main thread this happens on the calling thread, which
+// waits. On the main thread the asking runs on a thread of `threads` and `then` comes back to
+// the main thread as a queued call, so the main thread goes on serving its windows meanwhile.
+// `ready` must be safe to call from any thread.
+void PollThen(Desktop& desktop, ThreadOwner& threads, unsigned periodMs, int polls, std::function<bool()> ready,
+              std::function<void(bool)> then);

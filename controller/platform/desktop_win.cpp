@@ -1,52 +1,38 @@
-// The Win32 desktop. Hot info and the tray icon belong to the main window: the program
-// installs its own hooks for them with SetDesktopWindowHooks once the window exists.
 #include <windows.h>
 #include <shellapi.h>
 
-#include "platform/desktop.h"
 #include "platform/desktop_win.h"
 #include "platform/system_library_win.h"
 
-namespace {
-DesktopWindowHooks windowHooks;
+int Win32Desktop::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  return openBoxes_.Show(text, caption, flags, [&] {
+    // Held while the box is up: Wine's user32 otherwise loads the common controls for the
+    // box's buttons itself and keeps them for the program's life (see system_library_win.h).
+    SystemLibrary controls("comctl32.dll");
+    return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
+  });
+}
 
-class Win32Desktop : public Desktop {
- public:
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    return openBoxes_.Show(text, caption, flags, [&] {
-      // Held while the box is up: Wine's user32 otherwise loads the common controls for the
-      // box's buttons itself and keeps them for the program's life (see system_library_win.h).
-      SystemLibrary controls("comctl32.dll");
-      return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
-    });
-  }
-  void DisplayHotInfo(const std::string& text, int lines) override {
-    if (windowHooks.displayHotInfo) windowHooks.displayHotInfo(text, lines);
-  }
-  void SetTrayStatus(TrayStatus status) override {
-    if (windowHooks.setTrayStatus) windowHooks.setTrayStatus(status);
-  }
-  int StartProgram(const std::string& file, const std::string& folder) override {
-    HINSTANCE code = ShellExecuteA(nullptr, "open", file.c_str(), nullptr,
-                                   folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
-    return static_cast<int>(reinterpret_cast<INT_PTR>(code));
-  }
-  void Sleep(unsigned ms) override { ::Sleep(ms); }
-  uint32_t TickCount() override { return GetTickCount(); }
-  LocalTime Now() override {
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return {t.wHour, t.wMinute, t.wSecond};
-  }
+void Win32Desktop::DisplayHotInfo(const std::string& text, int lines) {
+  if (hooks_.displayHotInfo) hooks_.displayHotInfo(text, lines);
+}
 
- private:
-  OpenBoxes openBoxes_;
-};
-}  // namespace
+void Win32Desktop::SetTrayStatus(TrayStatus status) {
+  if (hooks_.setTrayStatus) hooks_.setTrayStatus(status);
+}
 
-void SetDesktopWindowHooks(const DesktopWindowHooks& hooks) { windowHooks = hooks; }
+int Win32Desktop::StartProgram(const std::string& file, const std::string& folder) {
+  HINSTANCE code =
+      ShellExecuteA(nullptr, "open", file.c_str(), nullptr, folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+  return static_cast<int>(reinterpret_cast<INT_PTR>(code));
+}
 
-Desktop& PlatformDesktop() {
-  static Win32Desktop desktop;
-  return desktop;
+void Win32Desktop::Sleep(unsigned ms) { ::Sleep(ms); }
+
+uint32_t Win32Desktop::TickCount() { return GetTickCount(); }
+
+LocalTime Win32Desktop::Now() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return {t.wHour, t.wMinute, t.wSecond};
 }

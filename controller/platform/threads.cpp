@@ -98,11 +98,6 @@ std::vector<std::string> ThreadOwner::StopAll(unsigned waitMs) {
   return held;
 }
 
-ThreadOwner& ProgramThreads() {
-  static ThreadOwner* owner = new ThreadOwner;
-  return *owner;
-}
-
 void HoldIfAbandoned() {
   WorkerThread* self = currentThread;
   if (!self) return;

@@ -66,9 +66,6 @@ class ThreadOwner {
   std::vector<std::shared_ptr<WorkerThread>> threads_;  // ended ones are dropped at the next Start
 };
 
-// The program's one owner. Never destroyed: a thread given up at shutdown may still hold it.
-ThreadOwner& ProgramThreads();
-
 // Called by a thread back from a wait that can outlast shutdown's bound (a message box waiting
 // for the user). When shutdown has given this thread up meanwhile, it never returns: the
 // program's globals may be being destroyed, and the end of the process takes the thread. Does

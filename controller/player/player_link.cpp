@@ -8,7 +8,6 @@
 #include "base/text.h"
 #include "settings/settings.h"
 
-PlayerLink ThePlayerLink;
 
 namespace {
 
@@ -82,7 +81,7 @@ std::string PlayTimeText(int32_t seconds) {
 
 PlayerWindow PlayerLink::FindPlayer() const {
   std::string className = CurrentSettings()->WinampHdr;
-  return ThePlayerPort().FindPlayerWindow(className);
+  return port_.FindPlayerWindow(className);
 }
 
 PlayerWindow PlayerLink::Locate() {
@@ -94,7 +93,7 @@ PlayerWindow PlayerLink::Locate() {
 int32_t PlayerLink::Query(uint32_t code, int32_t argument, int32_t whenNotRunning) {
   PlayerWindow window = Locate();
   if (!window) return whenNotRunning;
-  return ThePlayerPort().SendQuery(window, code, argument);
+  return port_.SendQuery(window, code, argument);
 }
 
 LinkResult PlayerLink::Send(PlayerCommand command, bool readInfo) {
@@ -105,7 +104,7 @@ LinkResult PlayerLink::Send(PlayerCommand command, bool readInfo) {
 
 LinkResult PlayerLink::SendTo(PlayerWindow window, PlayerCommand command, bool readInfo) {
   const int times = command == PlayerCommand::VolumeUp || command == PlayerCommand::VolumeDown ? 3 : 1;
-  for (int i = 0; i < times; ++i) ThePlayerPort().SendCommand(window, static_cast<uint32_t>(command));
+  for (int i = 0; i < times; ++i) port_.SendCommand(window, static_cast<uint32_t>(command));
   return readInfo ? InfoOn(window) : LinkResult{};
 }
 
@@ -115,19 +114,19 @@ void PlayerLink::Play(const std::string& folder, bool readInfo, std::function<vo
   if (started.outcome != LinkOutcome::Done) return report(started);
   // The shell returns before the new player has made its window: look for it for a while
   // rather than starting the player again and again. On the main thread this does not block.
-  TheDesktop().PollThen(NewPlayerPollMs, NewPlayerPolls, [this] { return FindPlayer() != 0; },
-                        [this, readInfo, report](bool) {
-                          if (PlayerWindow window = Locate())
-                            report(SendTo(window, PlayerCommand::Play, readInfo));
-                          else
-                            report({LinkOutcome::NotRunning});
-                        });
+  PollThen(desktop_, threads_, NewPlayerPollMs, NewPlayerPolls, [this] { return FindPlayer() != 0; },
+           [this, readInfo, report](bool) {
+             if (PlayerWindow window = Locate())
+               report(SendTo(window, PlayerCommand::Play, readInfo));
+             else
+               report({LinkOutcome::NotRunning});
+           });
 }
 
 LinkResult PlayerLink::Restart() {
   PlayerWindow window = Locate();
   if (!window) return {LinkOutcome::NotRunning};
-  ThePlayerPort().SendQuery(window, ipc::Restart, 0);
+  port_.SendQuery(window, ipc::Restart, 0);
   return {};
 }
 
@@ -139,15 +138,15 @@ LinkResult PlayerLink::Toggle(PlayerSwitch which, bool readState) {
   LinkResult result;
   result.which = which;
   if (readState) {
-    bool on = (ThePlayerPort().SendQuery(window, shuffle ? ipc::GetShuffle : ipc::GetRepeat, 0) & 0xFF) != 0;
+    bool on = (port_.SendQuery(window, shuffle ? ipc::GetShuffle : ipc::GetRepeat, 0) & 0xFF) != 0;
     result.outcome = on ? LinkOutcome::SwitchedOff : LinkOutcome::SwitchedOn;
   }
-  ThePlayerPort().SendCommand(window, shuffle ? kShuffleCommand : kRepeatCommand);
+  port_.SendCommand(window, shuffle ? kShuffleCommand : kRepeatCommand);
   return result;
 }
 
 LinkResult PlayerLink::Start(const std::string& folder) {
-  int code = TheDesktop().StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
+  int code = desktop_.StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
   if (code > 32) return {};
   LinkResult result{LinkOutcome::StartFailed};
   result.startCode = code;
@@ -186,14 +185,14 @@ void PlayerLink::SavePlaylist() { Query(ipc::WritePlaylist, 0, 0); }
 std::string PlayerLink::GetVersionText() {
   PlayerWindow window = Locate();
   if (!window) return std::string();
-  std::string hex = ToHexText(static_cast<uint32_t>(ThePlayerPort().SendQuery(window, ipc::GetVersion, 0)));
+  std::string hex = ToHexText(static_cast<uint32_t>(port_.SendQuery(window, ipc::GetVersion, 0)));
   return hex.substr(0, 1) + "." + hex.substr(1);
 }
 
 int32_t PlayerLink::GetVolumePercent() {
   PlayerWindow window = Locate();
   if (!window) return 0;
-  std::unique_ptr<PlayerMemory> memory = ThePlayerPort().OpenMemory(window);
+  std::unique_ptr<PlayerMemory> memory = port_.OpenMemory(window);
   if (!memory) return 0;
   unsigned char volume = 0;
   if (memory->Copy(VolumeAddress, &volume, 1) != 1) return 0;
@@ -212,7 +211,7 @@ void PlayerLink::ReadTrackInfo(std::string& title, std::string& fileName, std::s
 
 void PlayerLink::ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName,
                                      std::string& info) {
-  PlayerPort& port = ThePlayerPort();
+  PlayerPort& port = port_;
   if (port.SendQuery(window, ipc::GetListLength, 0) <= 0) {
     info.clear();
     return;
@@ -232,7 +231,7 @@ void PlayerLink::ReadTrackInfoOn(PlayerWindow window, std::string& title, std::s
 std::string PlayerLink::GetPlaylistTitle(int32_t index) {
   PlayerWindow window = Locate();
   if (!window) return std::string();
-  uint32_t address = static_cast<uint32_t>(ThePlayerPort().SendQuery(window, ipc::GetPlaylistTitle, index));
-  std::unique_ptr<PlayerMemory> memory = ThePlayerPort().OpenMemory(window);
+  uint32_t address = static_cast<uint32_t>(port_.SendQuery(window, ipc::GetPlaylistTitle, index));
+  std::unique_ptr<PlayerMemory> memory = port_.OpenMemory(window);
   return memory ? CopyShortText(*memory, address) : std::string();
 }

@@ -8,7 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/desktop.h"
 #include "player/player_port.h"
+
+class ThreadOwner;
 
 // What the player says it is doing: its own answer, kept as it came. Any answer other than
 // playing or paused means stopped (0 is the usual one); the status watcher tells a change
@@ -65,6 +68,13 @@ std::string PlayTimeText(int32_t seconds);
 
 class PlayerLink {
  public:
+  // `desktop` starts the player and waits; `threads` gives the look-out for a player started
+  // from the main thread. All three outlive the link.
+  PlayerLink(PlayerPort& port, Desktop& desktop, ThreadOwner& threads)
+      : port_(port), desktop_(desktop), threads_(threads) {}
+  PlayerLink(const PlayerLink&) = delete;
+  PlayerLink& operator=(const PlayerLink&) = delete;
+
   // The window the last operation located (0 when it found none); a record only, never reused.
   std::atomic<PlayerWindow> PlayerWnd{0};
 
@@ -105,6 +115,10 @@ class PlayerLink {
   std::string GetPlaylistTitle(int32_t index);
 
  private:
+  PlayerPort& port_;
+  Desktop& desktop_;
+  ThreadOwner& threads_;
+
   PlayerWindow Locate();
   int32_t Query(uint32_t code, int32_t argument, int32_t whenNotRunning);
   LinkResult SendTo(PlayerWindow window, PlayerCommand command, bool readInfo);
@@ -112,4 +126,3 @@ class PlayerLink {
   void ReadTrackInfoOn(PlayerWindow window, std::string& title, std::string& fileName, std::string& info);
 };
 
-extern PlayerLink ThePlayerLink;

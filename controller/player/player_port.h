@@ -1,5 +1,5 @@
 // The player port: everything the player link asks of the player's process. The Win32 port
-// (player_port_win.cpp) talks to the real player window; tests install a recording double.
+// (player_port_win.h) talks to the real player window; tests pass a recording double.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +32,3 @@ class PlayerPort {
   // Opens the window's process for reading; null when that is refused or the window is gone.
   virtual std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) = 0;
 };
-
-// The port in use. Never null: the platform's own until a test installs another.
-PlayerPort& ThePlayerPort();
-// Installs `port` (not owned); null restores the platform's own.
-void SetPlayerPort(PlayerPort* port);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "player/player_port.h"
+#include "player/player_port_win.h"
 
 namespace {
 
@@ -55,33 +55,25 @@ class ProcessMemory : public PlayerMemory {
   HANDLE process_;
 };
 
-class Win32PlayerPort : public PlayerPort {
- public:
-  PlayerWindow FindPlayerWindow(const std::string& className) override {
-    return reinterpret_cast<PlayerWindow>(FindWindowA(className.c_str(), nullptr));
-  }
-
-  void SendCommand(PlayerWindow window, uint32_t command) override {
-    SendWithTimeout(window, WM_COMMAND, command, 0);
-  }
-
-  int32_t SendQuery(PlayerWindow window, uint32_t code, int32_t argument) override {
-    return static_cast<int32_t>(
-        SendWithTimeout(window, WM_USER, static_cast<WPARAM>(argument), static_cast<LPARAM>(code)));
-  }
-
-  std::unique_ptr<PlayerMemory> OpenMemory(PlayerWindow window) override {
-    DWORD processId = 0;
-    if (!GetWindowThreadProcessId(AsHwnd(window), &processId) || processId == 0) return nullptr;
-    HANDLE process = OpenProcess(PROCESS_VM_READ, FALSE, processId);
-    if (!process) return nullptr;
-    return std::make_unique<ProcessMemory>(process);
-  }
-};
-
 }  // namespace
 
-PlayerPort& PlatformPlayerPort() {
-  static Win32PlayerPort port;
-  return port;
+PlayerWindow Win32PlayerPort::FindPlayerWindow(const std::string& className) {
+  return reinterpret_cast<PlayerWindow>(FindWindowA(className.c_str(), nullptr));
+}
+
+void Win32PlayerPort::SendCommand(PlayerWindow window, uint32_t command) {
+  SendWithTimeout(window, WM_COMMAND, command, 0);
+}
+
+int32_t Win32PlayerPort::SendQuery(PlayerWindow window, uint32_t code, int32_t argument) {
+  return static_cast<int32_t>(
+      SendWithTimeout(window, WM_USER, static_cast<WPARAM>(argument), static_cast<LPARAM>(code)));
+}
+
+std::unique_ptr<PlayerMemory> Win32PlayerPort::OpenMemory(PlayerWindow window) {
+  DWORD processId = 0;
+  if (!GetWindowThreadProcessId(AsHwnd(window), &processId) || processId == 0) return nullptr;
+  HANDLE process = OpenProcess(PROCESS_VM_READ, FALSE, processId);
+  if (!process) return nullptr;
+  return std::make_unique<ProcessMemory>(process);
 }

@@ -12,7 +12,7 @@ constexpr unsigned kPlaylistWriteWaitMs = 100;
 }  // namespace
 
 PlayerState LinkPlayerView::State() {
-  switch (ThePlayerLink.GetStatus()) {
+  switch (actions_.player.GetStatus()) {
     case PlayerStatus::Playing: return PlayerState::Playing;
     case PlayerStatus::Paused: return PlayerState::Paused;
     case PlayerStatus::NotRunning: return PlayerState::NotRunning;
@@ -20,19 +20,19 @@ PlayerState LinkPlayerView::State() {
   }
 }
 
-std::string LinkPlayerView::VersionText() { return ThePlayerLink.GetVersionText(); }
-int32_t LinkPlayerView::ListLength() { return ThePlayerLink.GetListLength(); }
-int32_t LinkPlayerView::ListPos() { return ThePlayerLink.GetListPos(); }
-int32_t LinkPlayerView::IsRepeatOn() { return ThePlayerLink.IsRepeatOn(); }
-int32_t LinkPlayerView::IsShuffleOn() { return ThePlayerLink.IsShuffleOn(); }
-int32_t LinkPlayerView::VolumePercent() { return ThePlayerLink.GetVolumePercent(); }
+std::string LinkPlayerView::VersionText() { return actions_.player.GetVersionText(); }
+int32_t LinkPlayerView::ListLength() { return actions_.player.GetListLength(); }
+int32_t LinkPlayerView::ListPos() { return actions_.player.GetListPos(); }
+int32_t LinkPlayerView::IsRepeatOn() { return actions_.player.IsRepeatOn(); }
+int32_t LinkPlayerView::IsShuffleOn() { return actions_.player.IsShuffleOn(); }
+int32_t LinkPlayerView::VolumePercent() { return actions_.player.GetVolumePercent(); }
 
-std::string LinkPlayerView::TitleAt(int32_t index) { return ThePlayerLink.GetPlaylistTitle(index); }
+std::string LinkPlayerView::TitleAt(int32_t index) { return actions_.player.GetPlaylistTitle(index); }
 
 bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
   content.clear();
-  ThePlayerLink.SavePlaylist();
-  TheDesktop().Sleep(kPlaylistWriteWaitMs);
+  actions_.player.SavePlaylist();
+  actions_.desktop.Sleep(kPlaylistWriteWaitMs);
   std::string path = CurrentSettings()->WinAmpPath + "winamp.m3u";
   if (!IsReadableFile(path)) return false;
   // The page lists only what the head of a huge file holds; reading the rest would be wasted.
@@ -42,11 +42,11 @@ bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
 }
 
 void LinkPlayerView::RunAction(int number) {
-  if (const TActionInfo* action = FindAction(number)) action->Run();
+  if (const TActionInfo* action = FindAction(number)) action->Run(actions_);
 }
 
 void LinkPlayerView::PlayTrackNumber(int32_t n) {
-  ThePlayerLink.SetListPos(n);
+  actions_.player.SetListPos(n);
   RunAction(4);  // Stop Track
   RunAction(1);  // Play Track
 }

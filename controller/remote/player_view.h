@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/action_context.h"
+
 // The player's state as the pages tell it.
 enum class PlayerState { Stopped, Playing, Paused, NotRunning };
 
@@ -47,6 +49,8 @@ class PlayerView {
 // The view over the program's player link, action catalogue and playlist file.
 class LinkPlayerView : public PlayerView {
  public:
+  // The actions run with `actions`, which outlives the view.
+  explicit LinkPlayerView(ActionContext& actions) : actions_(actions) {}
   PlayerState State() override;
   std::string VersionText() override;
   int32_t ListLength() override;
@@ -58,6 +62,9 @@ class LinkPlayerView : public PlayerView {
   bool ReadPlaylistFile(std::string& content) override;
   void RunAction(int number) override;
   void PlayTrackNumber(int32_t n) override;
+
+ private:
+  ActionContext& actions_;
 };
 
 // The catalogue's actions in order, as the status page links to them.

@@ -24,8 +24,10 @@
 // Dotted IPv4 text of the socket's local address; empty when getsockname fails.
 std::string LocalAddressText(SOCKET s);
 
-class RemoteServer {
+class SocketServer {
  public:
+  explicit SocketServer(ActionContext& actions) : desktop_(actions.desktop), player_(actions) {}
+
   // The socket of the most recent step: the listening socket, then the one last accepted or read.
   SOCKET Socket = INVALID_SOCKET;
 
@@ -59,7 +61,9 @@ class RemoteServer {
   void ReleaseQueued(Client& client);
   void UpdateSweepTimer();
   ClientPtr Find(SOCKET s) const;
+  uint32_t Now() const { return desktop_.TickCount(); }
 
+  Desktop& desktop_;
   HWND window_ = nullptr;
   SOCKET listening_ = INVALID_SOCKET;
   std::string port_;
@@ -69,11 +73,9 @@ class RemoteServer {
   LoginTable logins_;
   LinkPlayerView player_;
   const std::vector<RemoteCommand> commands_ = CatalogueCommands();
-  UINT_PTR sweepTimer_ = 0;
+  bool sweepTimer_ = false;
   uint32_t generation_ = 0;  // changes with Free, so a request handled across it stops there
 };
-
-RemoteServer TheRemoteServer;
 
 namespace {
 
@@ -95,19 +97,15 @@ constexpr int kReadsPerEvent = 4;
 constexpr int kSendChunk = 1 << 20;
 constexpr char kBusyPage[] = "<html><head></head><body>Busy: try again in a moment.</body></html>";
 
-uint32_t Now() { return TheDesktop().TickCount(); }
-
 std::string HostName() {
   char name[257] = {};
   if (gethostname(name, 256) != 0) return std::string();
   return name;
 }
 
-VOID CALLBACK SweepTick(HWND, UINT, UINT_PTR, DWORD) { TheRemoteServer.Sweep(); }
-
 }  // namespace
 
-struct RemoteServer::Client {
+struct SocketServer::Client {
   // Reading the request; Handling it (an action's message box may serve other connections
   // meanwhile); Writing the response; Closing: the response is out, the sending side shut, and
   // what the client still sends is dropped until it closes.
@@ -126,7 +124,7 @@ struct RemoteServer::Client {
   bool broken = false;    // failed while its request was being handled
 };
 
-bool RemoteServer::StartListening(HWND window, int32_t port) {
+bool SocketServer::StartListening(HWND window, int32_t port) {
   window_ = window;
   Socket = socket(AF_INET, SOCK_STREAM, 0);
   if (Socket == INVALID_SOCKET) return false;
@@ -157,12 +155,12 @@ bool RemoteServer::StartListening(HWND window, int32_t port) {
   return true;
 }
 
-RemoteServer::ClientPtr RemoteServer::Find(SOCKET s) const {
+SocketServer::ClientPtr SocketServer::Find(SOCKET s) const {
   auto it = clients_.find(s);
   return it == clients_.end() ? nullptr : it->second;
 }
 
-void RemoteServer::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
+void SocketServer::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   const unsigned event = WSAGETSELECTEVENT(eventWord);
   if (s == listening_ && s != INVALID_SOCKET) {
     if (event == FD_ACCEPT && WSAGETSELECTERROR(eventWord) == 0) Accept(s);
@@ -191,14 +189,14 @@ void RemoteServer::HandleSocketEvent(SOCKET s, uint32_t eventWord) {
   }
 }
 
-std::size_t RemoteServer::HeldConnections() const {
+std::size_t SocketServer::HeldConnections() const {
   std::size_t held = 0;
   for (const auto& entry : clients_)
     if (entry.second->phase != Client::Phase::Handling) ++held;
   return held;
 }
 
-bool RemoteServer::MakeRoom() {
+bool SocketServer::MakeRoom() {
   // A connection whose response is out goes first, then the one quiet for longest. Those
   // waiting on their action do not count: a message box holds them, and the requests its
   // message loop serves must still get in.
@@ -219,7 +217,7 @@ bool RemoteServer::MakeRoom() {
   return true;
 }
 
-void RemoteServer::Accept(SOCKET listening) {
+void SocketServer::Accept(SOCKET listening) {
   sockaddr_in peer{};
   int length = sizeof peer;
   Socket = accept(listening, reinterpret_cast<sockaddr*>(&peer), &length);
@@ -246,7 +244,7 @@ void RemoteServer::Accept(SOCKET listening) {
   UpdateSweepTimer();
 }
 
-void RemoteServer::Read(const ClientPtr& client, bool closing) {
+void SocketServer::Read(const ClientPtr& client, bool closing) {
   char buffer[kReadChunk];
   bool halfClosed = false, failed = false;
   for (int reads = 0; reads < kReadsPerEvent; ++reads) {
@@ -288,14 +286,14 @@ void RemoteServer::Read(const ClientPtr& client, bool closing) {
   }
 }
 
-void RemoteServer::Serve(const ClientPtr& client) {
+void SocketServer::Serve(const ClientPtr& client) {
   client->phase = Client::Phase::Handling;
   const uint32_t generation = generation_;
   bool failed = false;
   Response response;
   try {
     const Connection connection{::LocalAddressText(client->socket), client->peer};
-    RemoteContext context{player_, logins_, Now, HostName, port_, commands_};
+    RemoteContext context{player_, logins_, [this] { return Now(); }, HostName, port_, commands_};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
     response = HandleRequest(client->request.Text(), connection, context);
@@ -314,7 +312,7 @@ void RemoteServer::Serve(const ClientPtr& client) {
   UpdateSweepTimer();
 }
 
-void RemoteServer::Queue(Client& client, std::string response) {
+void SocketServer::Queue(Client& client, std::string response) {
   // Responses held by other connections (some served while this one was being handled) count.
   if (queued_ >= kMaxQueuedBytes || response.size() > kMaxQueuedBytes - queued_) {
     client.out = ResponseHeader() + kBusyPage;  // small: outside the budget
@@ -325,7 +323,7 @@ void RemoteServer::Queue(Client& client, std::string response) {
   client.out = std::move(response);
 }
 
-void RemoteServer::Flush(const ClientPtr& client) {
+void SocketServer::Flush(const ClientPtr& client) {
   while (client->sent < client->out.size()) {
     std::size_t left = client->out.size() - client->sent;
     int chunk = left < static_cast<std::size_t>(kSendChunk) ? static_cast<int>(left) : kSendChunk;
@@ -343,7 +341,7 @@ void RemoteServer::Flush(const ClientPtr& client) {
   Finish(client);
 }
 
-void RemoteServer::Finish(const ClientPtr& client) {
+void SocketServer::Finish(const ClientPtr& client) {
   ReleaseQueued(*client);
   if (client->peerDone) {
     Release(client, false);
@@ -360,14 +358,14 @@ void RemoteServer::Finish(const ClientPtr& client) {
   UpdateSweepTimer();
 }
 
-void RemoteServer::ReleaseQueued(Client& client) {
+void SocketServer::ReleaseQueued(Client& client) {
   queued_ -= client.counted < queued_ ? client.counted : queued_;
   client.counted = 0;
   std::string().swap(client.out);
   client.sent = 0;
 }
 
-void RemoteServer::Release(const ClientPtr& client, bool reset) {
+void SocketServer::Release(const ClientPtr& client, bool reset) {
   // The request being answered keeps its socket until its handling has returned.
   if (client->phase == Client::Phase::Handling) {
     client->broken = true;
@@ -386,7 +384,7 @@ void RemoteServer::Release(const ClientPtr& client, bool reset) {
   UpdateSweepTimer();
 }
 
-void RemoteServer::Sweep() {
+void SocketServer::Sweep() {
   const uint32_t now = Now();
   std::vector<std::pair<ClientPtr, bool>> expired;  // with whether to reset
   for (const auto& entry : clients_) {
@@ -410,36 +408,42 @@ void RemoteServer::Sweep() {
   UpdateSweepTimer();
 }
 
-void RemoteServer::UpdateSweepTimer() {
+void SocketServer::UpdateSweepTimer() {
   const bool needed = !clients_.empty() || logins_.Size() > 0;
   if (needed && !sweepTimer_) {
-    sweepTimer_ = SetTimer(nullptr, 0, kSweepPeriodMs, SweepTick);
+    sweepTimer_ = SetTimer(window_, RemoteSweepTimerId, kSweepPeriodMs, nullptr) != 0;
   } else if (!needed && sweepTimer_) {
-    KillTimer(nullptr, sweepTimer_);
-    sweepTimer_ = 0;
+    KillTimer(window_, RemoteSweepTimerId);
+    sweepTimer_ = false;
   }
 }
 
-void RemoteServer::Free() {
+void SocketServer::Free() {
   ++generation_;
   clients_.clear();
   queued_ = 0;
   logins_ = LoginTable();
-  if (sweepTimer_) KillTimer(nullptr, sweepTimer_);
-  sweepTimer_ = 0;
+  if (sweepTimer_) KillTimer(window_, RemoteSweepTimerId);
+  sweepTimer_ = false;
   listening_ = INVALID_SOCKET;
   Socket = INVALID_SOCKET;
 }
 
-bool StartListening(HWND window) {
-  return TheRemoteServer.StartListening(window, CurrentSettings()->RemoteControl.ListenPort);
+RemoteServer::RemoteServer(ActionContext& actions) : server_(std::make_unique<SocketServer>(actions)) {}
+
+RemoteServer::~RemoteServer() = default;
+
+bool RemoteServer::StartListening(HWND window) {
+  return server_->StartListening(window, CurrentSettings()->RemoteControl.ListenPort);
 }
 
-void HandleSocketEvent(WPARAM socket, LPARAM eventWord) {
-  TheRemoteServer.HandleSocketEvent(static_cast<SOCKET>(socket), static_cast<uint32_t>(eventWord));
+void RemoteServer::HandleSocketEvent(WPARAM socket, LPARAM eventWord) {
+  server_->HandleSocketEvent(static_cast<SOCKET>(socket), static_cast<uint32_t>(eventWord));
 }
 
-void FreeRemoteServer() { TheRemoteServer.Free(); }
+void RemoteServer::Sweep() { server_->Sweep(); }
+
+void RemoteServer::Free() { server_->Free(); }
 
 std::string LocalAddressText(SOCKET s) {
   sockaddr_in local{};

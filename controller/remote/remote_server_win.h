@@ -1,12 +1,37 @@
 // The web remote's socket layer: a listening socket and its connections, driven on the main
-// thread by WSAAsyncSelect notifications (message WM_SOCKETEVENT of the main window).
+// thread by WSAAsyncSelect notifications (message WM_SOCKETEVENT of the main window) and a
+// sweep timer of that window.
 #pragma once
 #include <windows.h>
 
-// Start-up: listens on the low 16 bits of RemoteControl.ListenPort, notifying `window`; false
-// when that fails.
-bool StartListening(HWND window);
-// The main window's WM_SOCKETEVENT: wParam the socket, lParam the event word, unchanged.
-void HandleSocketEvent(WPARAM socket, LPARAM eventWord);
-// Shutdown, after the socket library was cleaned up: forgets every connection and login.
-void FreeRemoteServer();
+#include <memory>
+
+#include "actions/action_context.h"
+
+// The main window's WM_TIMER that goes to Sweep.
+constexpr UINT_PTR RemoteSweepTimerId = 667;
+
+class SocketServer;
+
+class RemoteServer {
+ public:
+  // Commands from the pages run with `actions`, which outlives the server.
+  explicit RemoteServer(ActionContext& actions);
+  ~RemoteServer();
+  RemoteServer(const RemoteServer&) = delete;
+  RemoteServer& operator=(const RemoteServer&) = delete;
+
+  // Start-up: listens on the low 16 bits of RemoteControl.ListenPort, notifying `window`; false
+  // when that fails.
+  bool StartListening(HWND window);
+  // The main window's WM_SOCKETEVENT: wParam the socket, lParam the event word, unchanged.
+  void HandleSocketEvent(WPARAM socket, LPARAM eventWord);
+  // The main window's WM_TIMER RemoteSweepTimerId: ends connections past their time and forgets
+  // logins that ended.
+  void Sweep();
+  // Shutdown, after the socket library was cleaned up: forgets every connection and login.
+  void Free();
+
+ private:
+  std::unique_ptr<SocketServer> server_;
+};

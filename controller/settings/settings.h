@@ -52,3 +52,6 @@ void LoadLanguage(const std::string& path);
 // Counts the completed LoadSettings calls. The status watcher remembers the count it saw and
 // treats a change as "the settings were reloaded": it then sets the tray icon afresh.
 uint32_t SettingsLoadCount();
+// How many times the store has been made: at the first load or save, and again for each time
+// the file was found missing.
+uint32_t SettingsStoresMade();

@@ -1,10 +1,11 @@
 // Loading and saving the settings record through the store on the settings file.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 
-#include "platform/desktop.h"
 #include "settings/default_ini.h"
 #include "settings/ini_file.h"
 #include "base/text.h"
@@ -18,6 +19,7 @@ std::mutex reopenLock;  // one thread at a time (re)creates the store, and so th
 std::unique_ptr<IniFile> store;
 bool closed = false;  // under reopenLock
 std::atomic<uint32_t> loads{0};
+std::atomic<uint32_t> storesMade{0};
 
 // Makes sure a store is open on the settings file, writing the default file first and opening
 // a new store when the file has vanished. Creation runs outside storeLock, so the other users of the
@@ -36,7 +38,8 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
   // A failed generation is for the caller to tell; the store works all the same.
   if (!IsReadableFile(path)) outcome = GenerateIniFile();
   auto fresh = std::make_unique<IniFile>(path);
-  TheDesktop().Sleep(10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  storesMade.fetch_add(1);
   std::lock_guard<std::mutex> hold(storeLock);
   store.swap(fresh);
   return true;
@@ -132,3 +135,5 @@ SettingsFileOutcome SaveSettings() {
 }
 
 uint32_t SettingsLoadCount() { return loads.load(); }
+
+uint32_t SettingsStoresMade() { return storesMade.load(); }

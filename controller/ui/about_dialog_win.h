@@ -4,7 +4,9 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/desktop.h"
+
 // Runs the dialog modally, owned by `owner`, unless it is open already.
-void OpenAboutDialog(HWND owner);
+void OpenAboutDialog(HWND owner, Desktop& desktop);
 
 INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -32,7 +32,7 @@ std::string ControlText(HWND control) {
   return text;
 }
 
-void ShowDialogFailure() {
+void ShowDialogFailure(Desktop& desktop) {
   LangSnapshot lang = CurrentLang();
-  TheDesktop().ShowMessageBox(lang->Other.Error, lang->Other.Error, mb::kOk);
+  desktop.ShowMessageBox(lang->Other.Error, lang->Other.Error, mb::kOk);
 }

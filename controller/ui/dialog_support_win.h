@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/desktop.h"
 #include "platform/system_library_win.h"
 
 // The version 6 common controls the program's manifest asks for, loaded and their classes
@@ -28,4 +29,4 @@ void CentreOnScreen(HWND window);
 std::string ControlText(HWND control);
 
 // A dialog that cannot be created: the [Other] text Error as both text and caption.
-void ShowDialogFailure();
+void ShowDialogFailure(Desktop& desktop);

@@ -20,93 +20,8 @@ namespace {
 
 constexpr char kPanelTitle[] = "HotButtonControl";
 
-// What the main thread and the ticker thread of one opening share.
-struct TickerLink {
-  std::mutex lock;
-  std::string clipText;    // under lock: the track line a right click copies
-  std::atomic<bool> refresh{false};  // previous or next was pressed: read the track again
-};
-
-// The open panel; main thread only.
-struct PanelState {
-  HWND window = nullptr;
-  HWND edit = nullptr;
-  HDC buttonsDC = nullptr;
-  HGDIOBJ previousBitmap = nullptr;
-  bool buttonHeld = false;
-  panel::Button pressed = panel::Button::None;
-  std::shared_ptr<TickerLink> ticker;
-  std::shared_ptr<WorkerThread> tickerThread;  // asked to stop when the panel is gone
-};
-PanelState Panel;
-
-// The common controls behind the open panel's ticker line, given back with the panel's last
-// message (WM_NCDESTROY), which comes after the line's own end.
-std::unique_ptr<VisualStyles> panelControls;
-
-// The edit class's own procedure, under the panel's subclass of its ticker line. Kept after
-// the panel's state is cleared: the line gets its last messages after the panel's WM_DESTROY.
-WNDPROC editClassProc = nullptr;
-
-void DrawButtonsPart(HDC dc, int x, int width, bool pressed) {
-  if (!Panel.buttonsDC) return;
-  BitBlt(dc, x, 0, width, panel::kRowHeight, Panel.buttonsDC, x, pressed ? panel::kRowHeight : 0, SRCCOPY);
-}
-
-void DrawRow(HDC dc) {
-  DrawButtonsPart(dc, 0, panel::kWidth, false);
-  if (Panel.buttonHeld && Panel.pressed != panel::Button::None)
-    DrawButtonsPart(dc, panel::ImageX(Panel.pressed), panel::kButtonWidth, true);
-}
-
-void Redraw() {
-  InvalidateRect(Panel.window, nullptr, FALSE);
-  UpdateWindow(Panel.window);
-}
-
-void RunButton(panel::Button button) {
-  switch (button) {
-    case panel::Button::Previous: RunAction(2); break;
-    case panel::Button::Play: RunAction(1); break;
-    case panel::Button::Pause: RunAction(3); break;
-    case panel::Button::Stop: RunAction(4); break;
-    case panel::Button::Next: RunAction(5); break;
-    case panel::Button::None: return;
-  }
-  if ((button == panel::Button::Previous || button == panel::Button::Next) && Panel.ticker)
-    Panel.ticker->refresh = true;
-}
-
-void CopyTrackLine() {
-  std::string text;
-  if (Panel.ticker) {
-    std::lock_guard<std::mutex> hold(Panel.ticker->lock);
-    text = Panel.ticker->clipText;
-  }
-  CopyTextToClipboard(text);
-}
-
-void OnWheel(WPARAM wParam) {
-  if (panel::WheelTurnsUp(static_cast<uint32_t>(wParam)))
-    RunAction(18);  // Volume UP
-  else
-    RunAction(19);  // Volume Down
-}
-
-// The ticker line passes right clicks and the wheel to the panel, and shows no edit menu.
-LRESULT CALLBACK TickerLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_RBUTTONDOWN: CopyTrackLine(); return 0;
-    case WM_CONTEXTMENU: return 0;
-    case WM_MOUSEWHEEL: OnWheel(wParam); return 0;
-    default: return CallWindowProcA(editClassProc, edit, message, wParam, lParam);
-  }
-}
-
-std::string ReadTrackLine() {
-  std::string title, fileName, info;
-  ThePlayerLink.ReadTrackInfo(title, fileName, info);
-  return info.empty() ? std::string() : panel::TrackLine(ThePlayerLink.GetListPos(), info);
+HotButtonPanel* PanelOf(HWND window) {
+  return reinterpret_cast<HotButtonPanel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 // The pointer moves the system recorded, newest first, up to and including where it is now.
@@ -135,46 +50,6 @@ bool PointerLeft(panel::PointerWatch& watch, HWND window, HWND edit) {
   HWND under = WindowFromPoint(at);
   return watch.Left(RecentMoves(at), {at.x, at.y}, under == window || (edit && under == edit));
 }
-// Scrolls the track line and closes the panel once the pointer has left it. Reaches the panel
-// only through calls queued for the main thread, each of which first checks that the panel of
-// this opening is still the one open.
-void TickerThread(const std::shared_ptr<TickerLink>& link, HWND window, HWND edit, panel::PointerWatch watch,
-                  const StopSignal& stop) {
-  panel::TPanelTicker ticker;
-  auto take = [&](const std::string& line) {
-    if (!line.empty()) {
-      std::lock_guard<std::mutex> hold(link->lock);
-      link->clipText = line;
-    }
-    ticker.SetLine(line);
-  };
-  take(ReadTrackLine());
-  for (;;) {
-    if (link->refresh.exchange(false)) take(ReadTrackLine());
-    std::string shown;
-    if (edit && ticker.Step(shown))
-      RunOnMainThread([link, edit, shown] {
-        if (Panel.ticker == link) SetWindowTextA(edit, shown.c_str());
-      });
-    if (PointerLeft(watch, window, edit)) {
-      RunOnMainThread([link, window] {
-        if (Panel.ticker == link) SendMessageA(window, WM_CLOSE, 0, 0);
-      });
-      return;
-    }
-    if (stop.Wait(panel::kTickerPeriodMs)) return;
-  }
-}
-
-void OnDestroy() {
-  if (Panel.tickerThread) Panel.tickerThread->RequestStop();
-  if (Panel.buttonsDC) {
-    SelectObject(Panel.buttonsDC, Panel.previousBitmap);
-    DeleteDC(Panel.buttonsDC);
-  }
-  Panel = PanelState{};
-  ReleaseOpenWindow(OpenWindowKind::Panel);
-}
 
 // The work area of the monitor under `at` (the screen less the taskbar); the whole primary
 // screen when the system cannot tell.
@@ -188,11 +63,142 @@ panel::Rect WorkAreaAt(POINT at) {
 
 }  // namespace
 
-void OpenHotButtonPanel(HBITMAP buttons) {
+// What the main thread and the ticker thread of one opening share.
+struct HotButtonPanel::TickerLink {
+  std::mutex lock;
+  std::string clipText;              // under lock: the track line a right click copies
+  std::atomic<bool> refresh{false};  // previous or next was pressed: read the track again
+};
+
+// The open panel.
+struct HotButtonPanel::Opening {
+  HWND window = nullptr;
+  HWND edit = nullptr;
+  HDC buttonsDC = nullptr;
+  HGDIOBJ previousBitmap = nullptr;
+  bool buttonHeld = false;
+  panel::Button pressed = panel::Button::None;
+  std::shared_ptr<TickerLink> ticker;
+  std::shared_ptr<WorkerThread> tickerThread;  // asked to stop when the panel is gone
+};
+
+HotButtonPanel::HotButtonPanel(ActionContext& actions, ThreadOwner& threads, HBITMAP buttons)
+    : actions_(actions), threads_(threads), buttons_(buttons) {}
+
+HotButtonPanel::~HotButtonPanel() = default;
+
+void HotButtonPanel::DrawButtonsPart(HDC dc, int x, int width, bool pressed) {
+  if (!open_ || !open_->buttonsDC) return;
+  BitBlt(dc, x, 0, width, panel::kRowHeight, open_->buttonsDC, x, pressed ? panel::kRowHeight : 0, SRCCOPY);
+}
+
+void HotButtonPanel::DrawRow(HDC dc) {
+  DrawButtonsPart(dc, 0, panel::kWidth, false);
+  if (open_ && open_->buttonHeld && open_->pressed != panel::Button::None)
+    DrawButtonsPart(dc, panel::ImageX(open_->pressed), panel::kButtonWidth, true);
+}
+
+void HotButtonPanel::Redraw() {
+  if (!open_) return;
+  InvalidateRect(open_->window, nullptr, FALSE);
+  UpdateWindow(open_->window);
+}
+
+void HotButtonPanel::RunButton(panel::Button button) {
+  switch (button) {
+    case panel::Button::Previous: RunAction(actions_, 2); break;
+    case panel::Button::Play: RunAction(actions_, 1); break;
+    case panel::Button::Pause: RunAction(actions_, 3); break;
+    case panel::Button::Stop: RunAction(actions_, 4); break;
+    case panel::Button::Next: RunAction(actions_, 5); break;
+    case panel::Button::None: return;
+  }
+  // An action's message box may have let the panel close meanwhile.
+  if ((button == panel::Button::Previous || button == panel::Button::Next) && open_ && open_->ticker)
+    open_->ticker->refresh = true;
+}
+
+void HotButtonPanel::CopyTrackLine() {
+  std::string text;
+  if (!open_) return;
+  if (open_->ticker) {
+    std::lock_guard<std::mutex> hold(open_->ticker->lock);
+    text = open_->ticker->clipText;
+  }
+  CopyTextToClipboard(open_->window, text);
+}
+
+void HotButtonPanel::OnWheel(WPARAM wParam) {
+  if (panel::WheelTurnsUp(static_cast<uint32_t>(wParam)))
+    RunAction(actions_, 18);  // Volume UP
+  else
+    RunAction(actions_, 19);  // Volume Down
+}
+
+// The ticker line passes right clicks and the wheel to the panel, and shows no edit menu.
+LRESULT CALLBACK HotButtonPanel::TickerLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  HotButtonPanel* self = PanelOf(edit);
+  switch (message) {
+    case WM_RBUTTONDOWN: self->CopyTrackLine(); return 0;
+    case WM_CONTEXTMENU: return 0;
+    case WM_MOUSEWHEEL: self->OnWheel(wParam); return 0;
+    default: return CallWindowProcA(self->editClassProc_, edit, message, wParam, lParam);
+  }
+}
+
+std::string HotButtonPanel::ReadTrackLine() {
+  std::string title, fileName, info;
+  actions_.player.ReadTrackInfo(title, fileName, info);
+  return info.empty() ? std::string() : panel::TrackLine(actions_.player.GetListPos(), info);
+}
+
+// Scrolls the track line and closes the panel once the pointer has left it. Reaches the panel
+// only through calls queued for the main thread, each of which first checks that the panel of
+// this opening is still the one open.
+void HotButtonPanel::TickerThread(const std::shared_ptr<TickerLink>& link, HWND window, HWND edit,
+                                  panel::PointerWatch watch, const StopSignal& stop) {
+  panel::TPanelTicker ticker;
+  auto take = [&](const std::string& line) {
+    if (!line.empty()) {
+      std::lock_guard<std::mutex> hold(link->lock);
+      link->clipText = line;
+    }
+    ticker.SetLine(line);
+  };
+  take(ReadTrackLine());
+  for (;;) {
+    if (link->refresh.exchange(false)) take(ReadTrackLine());
+    std::string shown;
+    if (edit && ticker.Step(shown))
+      RunOnMainThread([this, link, edit, shown] {
+        if (open_ && open_->ticker == link) SetWindowTextA(edit, shown.c_str());
+      });
+    if (PointerLeft(watch, window, edit)) {
+      RunOnMainThread([this, link, window] {
+        if (open_ && open_->ticker == link) SendMessageA(window, WM_CLOSE, 0, 0);
+      });
+      return;
+    }
+    if (stop.Wait(panel::kTickerPeriodMs)) return;
+  }
+}
+
+void HotButtonPanel::OnDestroy() {
+  if (!open_) return;
+  if (open_->tickerThread) open_->tickerThread->RequestStop();
+  if (open_->buttonsDC) {
+    SelectObject(open_->buttonsDC, open_->previousBitmap);
+    DeleteDC(open_->buttonsDC);
+  }
+  open_.reset();
+  ReleaseOpenWindow(OpenWindowKind::Panel);
+}
+
+void HotButtonPanel::Open() {
   if (!ClaimOpenWindow(OpenWindowKind::Panel)) return;
   // Under the program's manifest "edit" names the version 6 class, which exists only once
   // the common controls are set up.
-  panelControls = std::make_unique<VisualStyles>();
+  controls_ = std::make_unique<VisualStyles>();
   POINT at{};
   HINSTANCE instance = GetModuleHandleA(nullptr);
   const bool pointed = GetCursorPos(&at) != FALSE;
@@ -205,15 +211,16 @@ void OpenHotButtonPanel(HBITMAP buttons) {
                                           instance, nullptr)
                         : nullptr;
   if (!window) {
-    panelControls.reset();
+    controls_.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);
     return;
   }
-  if (!SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HotButtonProc))) {
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  if (!SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PanelProc))) {
     // Still the main window's procedure: destroying the window there would be harmless, but
     // nothing of the panel could work.
     DestroyWindow(window);
-    panelControls.reset();
+    controls_.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);
     return;
   }
@@ -221,31 +228,36 @@ void OpenHotButtonPanel(HBITMAP buttons) {
                               panel::kRowHeight, panel::kWidth, panel::kHeight - panel::kRowHeight, window, nullptr,
                               instance, nullptr);
   if (edit) {
+    SetWindowLongPtrA(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(SYSTEM_FIXED_FONT)), FALSE);
-    editClassProc = reinterpret_cast<WNDPROC>(
+    editClassProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TickerLineProc)));
   }
 
-  Panel = PanelState{};
-  Panel.window = window;
-  Panel.edit = edit;
-  if (buttons && (Panel.buttonsDC = CreateCompatibleDC(nullptr)))
-    Panel.previousBitmap = SelectObject(Panel.buttonsDC, buttons);
-  Panel.ticker = std::make_shared<TickerLink>();
+  open_ = std::make_unique<Opening>();
+  open_->window = window;
+  open_->edit = edit;
+  if (buttons_ && (open_->buttonsDC = CreateCompatibleDC(nullptr)))
+    open_->previousBitmap = SelectObject(open_->buttonsDC, buttons_);
+  open_->ticker = std::make_shared<TickerLink>();
   SetOpenWindow(OpenWindowKind::Panel, window);
 
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   SetForegroundWindow(window);
   SetFocus(window);
-  Panel.tickerThread = ProgramThreads().Start(
-      "panel ticker", [link = Panel.ticker, window, edit, watch = panel::PointerWatch(place, {at.x, at.y})](
+  open_->tickerThread = threads_.Start(
+      "panel ticker", [this, link = open_->ticker, window, edit, watch = panel::PointerWatch(place, {at.x, at.y})](
                           const StopSignal& stop) { TickerThread(link, window, edit, watch, stop); });
   // Without its ticker nothing would ever close the panel.
-  if (!Panel.tickerThread) DestroyWindow(window);
+  if (!open_->tickerThread) DestroyWindow(window);
 }
 
-LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK HotButtonPanel::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PanelOf(window)->OnMessage(window, message, wParam, lParam);
+}
+
+LRESULT HotButtonPanel::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -258,16 +270,18 @@ LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDOWN: {
       int x = LOWORD(lParam), y = HIWORD(lParam);
       if (y > panel::kRowHeight) return 0;
-      Panel.buttonHeld = true;
-      Panel.pressed = panel::ButtonAt(x);
+      if (!open_) return 0;
+      open_->buttonHeld = true;
+      open_->pressed = panel::ButtonAt(x);
       Redraw();
       return 0;
     }
     case WM_LBUTTONUP: {
-      bool held = Panel.buttonHeld;
-      Panel.buttonHeld = false;
+      if (!open_) return 0;
+      bool held = open_->buttonHeld;
+      open_->buttonHeld = false;
       Redraw();
-      if (held) RunButton(panel::ReleasedButton(Panel.pressed, LOWORD(lParam)));
+      if (held) RunButton(panel::ReleasedButton(open_->pressed, LOWORD(lParam)));
       return 0;
     }
     case WM_MOUSEWHEEL: OnWheel(wParam); return 0;
@@ -283,14 +297,14 @@ LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_DESTROY: OnDestroy(); return 0;
     case WM_NCDESTROY: {
       LRESULT result = DefWindowProcA(window, message, wParam, lParam);
-      panelControls.reset();
+      controls_.reset();
       return result;
     }
     default: return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 
-void CopyTextToClipboard(const std::string& text) {
+void CopyTextToClipboard(HWND owner, const std::string& text) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
   if (!memory) return;
   void* bytes = GlobalLock(memory);
@@ -301,7 +315,7 @@ void CopyTextToClipboard(const std::string& text) {
   std::memcpy(bytes, text.c_str(), text.size() + 1);
   GlobalUnlock(memory);
   // Emptied first, so that no other form of an earlier copy (the Unicode text) outlives it.
-  if (!OpenClipboard(Panel.window)) {
+  if (!OpenClipboard(owner)) {
     GlobalFree(memory);
     return;
   }

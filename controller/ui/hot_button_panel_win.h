@@ -5,16 +5,62 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
-// Opens the panel with the pointer on the middle of its button row, moved onto the work area
-// of the monitor under the pointer where it would stand out of it, unless one is open.
-// `buttons` is the "Buttons" bitmap (113 x 36: the row in its normal look over the row
-// pressed); without it the row stays blank. On the main thread.
-void OpenHotButtonPanel(HBITMAP buttons);
+#include "actions/action_context.h"
+#include "ui/panel_place.h"
+#include "ui/panel_ticker.h"
 
-// The panel's window procedure.
-LRESULT CALLBACK HotButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+class StopSignal;
+class ThreadOwner;
+class VisualStyles;
+class WorkerThread;
 
-// Puts `text` on the clipboard as CF_TEXT, owned by the panel.
-void CopyTextToClipboard(const std::string& text);
+class HotButtonPanel {
+ public:
+  // The buttons run actions with `actions`; the ticker runs on a thread of `threads`.
+  // `buttons` is the "Buttons" bitmap (113 x 36: the row in its normal look over the row
+  // pressed); without it the row stays blank. All three outlive the panel.
+  HotButtonPanel(ActionContext& actions, ThreadOwner& threads, HBITMAP buttons);
+  ~HotButtonPanel();
+  HotButtonPanel(const HotButtonPanel&) = delete;
+  HotButtonPanel& operator=(const HotButtonPanel&) = delete;
+
+  // Opens the panel with the pointer on the middle of its button row, moved onto the work area
+  // of the monitor under the pointer where it would stand out of it, unless one is open. On the
+  // main thread.
+  void Open();
+
+ private:
+  struct TickerLink;
+  struct Opening;
+
+  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK TickerLineProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void TickerThread(const std::shared_ptr<TickerLink>& link, HWND window, HWND edit, panel::PointerWatch watch,
+                    const StopSignal& stop);
+  std::string ReadTrackLine();
+  void DrawButtonsPart(HDC dc, int x, int width, bool pressed);
+  void DrawRow(HDC dc);
+  void Redraw();
+  void RunButton(panel::Button button);
+  void CopyTrackLine();
+  void OnWheel(WPARAM wParam);
+  void OnDestroy();
+
+  ActionContext& actions_;
+  ThreadOwner& threads_;
+  HBITMAP buttons_;
+  std::unique_ptr<Opening> open_;  // the open panel; main thread only
+  // The common controls behind the open panel's ticker line, given back with the panel's last
+  // message (WM_NCDESTROY), which comes after the line's own end.
+  std::unique_ptr<VisualStyles> controls_;
+  // The edit class's own procedure, under the panel's subclass of its ticker line. Kept after
+  // the opening is cleared: the line gets its last messages after the panel's WM_DESTROY.
+  WNDPROC editClassProc_ = nullptr;
+};
+
+// Puts `text` on the clipboard as CF_TEXT, owned by `owner`.
+void CopyTextToClipboard(HWND owner, const std::string& text);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-HotInfoState TheHotInfo;
-
 namespace {
 void RestartTimer(HotInfoState& info, HotInfoTimer& timer, uint32_t period) {
   timer.Stop();

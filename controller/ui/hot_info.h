@@ -35,9 +35,6 @@ struct HotInfoState {
   int32_t Delay = 0;       // hold time, ms
 };
 
-// The display state. Main thread only: other threads reach it through the main window.
-extern HotInfoState TheHotInfo;
-
 // The display timer of the main window.
 class HotInfoTimer {
  public:

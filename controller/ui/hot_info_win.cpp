@@ -12,17 +12,8 @@
 #include "ui/hot_info.h"
 
 namespace {
-using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-
 constexpr COLORREF kBoxFill = RGB(48, 48, 48);
 constexpr COLORREF kBoxBorder = RGB(255, 255, 255);
-
-HFONT InfoFont = nullptr;
-HBRUSH InfoBrush = nullptr;
-HPEN InfoPen = nullptr;
-bool LayeredSupported = false;
-SetLayeredFn SetLayered = nullptr;
-std::function<bool()> Muted;
 
 class WindowTimer : public HotInfoTimer {
  public:
@@ -36,11 +27,6 @@ class WindowTimer : public HotInfoTimer {
   HWND window_;
 };
 
-bool CanFade() { return LayeredSupported && SetLayered != nullptr; }
-
-UINT TextFormat() {
-  return DT_NOPREFIX | DT_EXTERNALLEADING | DT_EXPANDTABS | (TheHotInfo.Centered ? DT_CENTER : 0);
-}
 
 // DrawTextExA wants a writable buffer.
 int DrawTextInto(HDC dc, const std::string& text, RECT* rect, UINT format) {
@@ -55,47 +41,59 @@ HotInfoRect WorkArea() {
     r = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   return {r.left, r.top, r.right, r.bottom};
 }
+
+struct OnScreenText {
+  std::string text;
+  int lines;
+  int32_t holdMs;
+  LOGFONTA font;
+  COLORREF color;
+  unsigned show;
+};
 }  // namespace
 
-void InitHotInfo() {
+struct HotInfoBox::OnScreen {
+  std::mutex turn;                 // one drawing on the screen at a time
+  std::atomic<unsigned> show{0};   // the newest drawing; older ones give way to it
+  std::atomic<int> drawings{0};
+};
+
+HotInfoBox::HotInfoBox(HWND window, ThreadOwner& threads, std::function<bool()> muted)
+    : window_(window), threads_(threads), muted_(std::move(muted)), onScreen_(std::make_shared<OnScreen>()) {
   TTextOutS font = CurrentSettings()->Font;
   char face[255] = {};
   lstrcpynA(face, font.Name.c_str(), sizeof face);  // longer names are cut to 254 characters
-  InfoFont = CreateFontA(font.Height, font.Width, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
-  InfoBrush = CreateSolidBrush(kBoxFill);
-  InfoPen = CreatePen(PS_SOLID, 0, kBoxBorder);
-  SetLayered = SystemLibrary::Resident("user32.dll").Function<SetLayeredFn>("SetLayeredWindowAttributes");
-  LayeredSupported = SetLayered != nullptr;
+  font_ = CreateFontA(font.Height, font.Width, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
+  brush_ = CreateSolidBrush(kBoxFill);
+  pen_ = CreatePen(PS_SOLID, 0, kBoxBorder);
+  setLayered_ = SystemLibrary::Resident("user32.dll").Function<SetLayeredFn>("SetLayeredWindowAttributes");
 }
 
-void FreeHotInfo() {
-  if (InfoFont) DeleteObject(InfoFont);
-  if (InfoBrush) DeleteObject(InfoBrush);
-  if (InfoPen) DeleteObject(InfoPen);
-  InfoFont = nullptr;
-  InfoBrush = nullptr;
-  InfoPen = nullptr;
+HotInfoBox::~HotInfoBox() {
+  if (font_) DeleteObject(font_);
+  if (brush_) DeleteObject(brush_);
+  if (pen_) DeleteObject(pen_);
 }
 
-bool HotInfoTransparency() { return CanFade(); }
+UINT HotInfoBox::TextFormat() const {
+  return DT_NOPREFIX | DT_EXTERNALLEADING | DT_EXPANDTABS | (state_.Centered ? DT_CENTER : 0);
+}
 
-void SetHotInfoMuted(std::function<bool()> muted) { Muted = std::move(muted); }
-
-void DisplayHotInfo(HWND mainWnd, const std::string& text, int lines) {
+void HotInfoBox::Display(const std::string& text, int lines) {
   if (text.empty()) return;
-  if (Muted && Muted()) return;
+  if (muted_ && muted_()) return;
   int32_t cycle = CurrentSettings()->Font.Cycle;
   if (ForegroundFillsWorkArea()) {
-    DrawInfoOnScreen(text, lines, ClampHotInfoDelay(cycle));
+    DrawOnScreen(text, lines, ClampHotInfoDelay(cycle));
     return;
   }
-  if (GetWindowThreadProcessId(mainWnd, nullptr) == GetCurrentThreadId()) {
-    ShowInfoWindow(mainWnd, text, cycle);
+  if (GetWindowThreadProcessId(window_, nullptr) == GetCurrentThreadId()) {
+    Show(text, cycle);
     return;
   }
-  // The display state and its timer belong to the main window's thread.
-  RunOnMainThread([mainWnd, text, cycle] { ShowInfoWindow(mainWnd, text, cycle); });
+  // The display state and its timer belong to the window's thread.
+  RunOnMainThread([this, text, cycle] { Show(text, cycle); });
 }
 
 bool ForegroundFillsWorkArea() {
@@ -108,21 +106,22 @@ bool ForegroundFillsWorkArea() {
   return FillsWorkArea({r.left, r.top, r.right, r.bottom}, WorkArea());
 }
 
-void ShowInfoWindow(HWND mainWnd, const std::string& text, int32_t delay) {
+void HotInfoBox::Show(const std::string& text, int32_t delay) {
+  HWND mainWnd = window_;
   WindowTimer timer(mainWnd);
-  if (!BeginHotInfoShow(TheHotInfo, text, delay, CanFade(), timer)) return;
+  if (!BeginHotInfoShow(state_, text, delay, Transparency(), timer)) return;
 
   RECT measured{0, 0, 0, 0};
   int textHeight = 0;
   if (HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr)) {
-    HGDIOBJ oldFont = SelectObject(dc, InfoFont);
-    textHeight = DrawTextInto(dc, TheHotInfo.Text, &measured, TextFormat() | DT_CALCRECT);
+    HGDIOBJ oldFont = SelectObject(dc, font_);
+    textHeight = DrawTextInto(dc, state_.Text, &measured, TextFormat() | DT_CALCRECT);
     SelectObject(dc, oldFont);
     DeleteDC(dc);
   }
   HotInfoRect box = PlaceHotInfoBox(measured.right, textHeight, WorkArea());
 
-  if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(TheHotInfo.Alpha), LWA_ALPHA);
+  if (setLayered_) setLayered_(mainWnd, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
   SetWindowPos(mainWnd, HWND_TOPMOST, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOACTIVATE | SWP_NOSENDCHANGING);
   if (IsWindowVisible(mainWnd))
@@ -131,27 +130,29 @@ void ShowInfoWindow(HWND mainWnd, const std::string& text, int32_t delay) {
     ShowWindow(mainWnd, SW_SHOWNA);
 }
 
-void HotInfoTick(HWND mainWnd) {
+void HotInfoBox::Tick() {
+  HWND mainWnd = window_;
   WindowTimer timer(mainWnd);
-  if (AdvanceHotInfo(TheHotInfo, CanFade(), timer)) {
+  if (AdvanceHotInfo(state_, Transparency(), timer)) {
     // Stay above top-most windows that came up meanwhile.
     SetWindowPos(mainWnd, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
-    if (SetLayered) SetLayered(mainWnd, 0, static_cast<BYTE>(TheHotInfo.Alpha), LWA_ALPHA);
+    if (setLayered_) setLayered_(mainWnd, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
   } else {
     ShowWindow(mainWnd, SW_HIDE);
   }
 }
 
-void PaintHotInfo(HWND mainWnd) {
+void HotInfoBox::Paint() {
+  HWND mainWnd = window_;
   RECT update;
   if (!GetUpdateRect(mainWnd, &update, FALSE)) return;
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(mainWnd, &ps);
   if (!dc) return;
-  HGDIOBJ oldFont = SelectObject(dc, InfoFont);
-  HGDIOBJ oldBrush = SelectObject(dc, InfoBrush);
-  HGDIOBJ oldPen = SelectObject(dc, InfoPen);
+  HGDIOBJ oldFont = SelectObject(dc, font_);
+  HGDIOBJ oldBrush = SelectObject(dc, brush_);
+  HGDIOBJ oldPen = SelectObject(dc, pen_);
   RECT r;
   GetClientRect(mainWnd, &r);
   Rectangle(dc, 0, 0, r.right, r.bottom);
@@ -161,7 +162,7 @@ void PaintHotInfo(HWND mainWnd) {
   r.bottom -= hotinfo::kMarginY;
   r.left += hotinfo::kMarginX;
   r.right -= hotinfo::kMarginX;
-  DrawTextInto(dc, TheHotInfo.Text, &r, TextFormat());
+  DrawTextInto(dc, state_.Text, &r, TextFormat());
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);
@@ -169,25 +170,13 @@ void PaintHotInfo(HWND mainWnd) {
 }
 
 namespace {
-std::mutex onScreenTurn;               // one drawing on the screen at a time
-std::atomic<unsigned> onScreenShow{0};  // the newest drawing; older ones give way to it
-std::atomic<int> onScreenDrawings{0};
-
-struct OnScreenText {
-  std::string text;
-  int lines;
-  int32_t holdMs;
-  LOGFONTA font;
-  COLORREF color;
-  unsigned show;
-};
-
-// Runs on the drawing's own thread, with a font of its own, so shutdown freeing InfoFont
-// cannot pull it away mid-drawing.
-void DrawOnScreenNow(const OnScreenText& what, const StopSignal& stop) {
-  std::lock_guard<std::mutex> turn(onScreenTurn);
+// Runs on the drawing's own thread, with a font of its own, so the box freeing its font at
+// shutdown cannot pull it away mid-drawing.
+void DrawOnScreenNow(const OnScreenText& what, std::atomic<unsigned>& newest, std::mutex& screenTurn,
+                     const StopSignal& stop) {
+  std::lock_guard<std::mutex> turn(screenTurn);
   // A newer text came while this one waited, or the program ends.
-  if (onScreenShow.load() != what.show || stop.Requested()) return;
+  if (newest.load() != what.show || stop.Requested()) return;
   HDC screen = GetDC(nullptr);
   if (!screen) return;
   HFONT font = CreateFontIndirectA(&what.font);
@@ -208,7 +197,7 @@ void DrawOnScreenNow(const OnScreenText& what, const StopSignal& stop) {
     // Drawn again and again, so the text stays on top of whatever the foreground window
     // paints meanwhile, until the hold time is over or a newer text takes the screen.
     DWORD start = GetTickCount();
-    while (GetTickCount() - start < static_cast<DWORD>(what.holdMs) && onScreenShow.load() == what.show) {
+    while (GetTickCount() - start < static_cast<DWORD>(what.holdMs) && newest.load() == what.show) {
       DrawTextA(screen, what.text.c_str(), -1, &textRect, DT_WORD_ELLIPSIS | DT_NOCLIP);
       if (stop.Wait(15)) break;
     }
@@ -223,17 +212,17 @@ void DrawOnScreenNow(const OnScreenText& what, const StopSignal& stop) {
 }
 }  // namespace
 
-void DrawInfoOnScreen(const std::string& text, int lines, int32_t holdMs) {
+void HotInfoBox::DrawOnScreen(const std::string& text, int lines, int32_t holdMs) {
   OnScreenText what{text, lines, holdMs, {}, static_cast<COLORREF>(CurrentSettings()->Font.Color),
-                    onScreenShow.fetch_add(1) + 1};
-  if (!InfoFont || !GetObjectA(InfoFont, sizeof what.font, &what.font)) return;
-  ++onScreenDrawings;
-  // It touches only its own copy of the text and font and the trivially destroyed state above.
-  auto drawing = ProgramThreads().Start("on-screen drawing", [what](const StopSignal& stop) {
-    DrawOnScreenNow(what, stop);
-    --onScreenDrawings;
+                    onScreen_->show.fetch_add(1) + 1};
+  if (!font_ || !GetObjectA(font_, sizeof what.font, &what.font)) return;
+  ++onScreen_->drawings;
+  // It touches only its own copy of the text and font and the shared state it holds.
+  auto drawing = threads_.Start("on-screen drawing", [what, shared = onScreen_](const StopSignal& stop) {
+    DrawOnScreenNow(what, shared->show, shared->turn, stop);
+    --shared->drawings;
   });
-  if (!drawing) --onScreenDrawings;  // no thread to be had: this text is not shown
+  if (!drawing) --onScreen_->drawings;  // no thread to be had: this text is not shown
 }
 
-bool DrawingInfoOnScreen() { return onScreenDrawings.load() > 0; }
+bool HotInfoBox::DrawingOnScreen() const { return onScreen_->drawings.load() > 0; }

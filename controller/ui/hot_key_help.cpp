@@ -29,7 +29,7 @@ std::string HotKeyHelpText(const TLangHotKey& texts) {
   return help;
 }
 
-void ShowHotKeyHelp() {
+void ShowHotKeyHelp(Desktop& desktop) {
   LangSnapshot lang = CurrentLang();
-  TheDesktop().ShowMessageBox(HotKeyHelpText(lang->HotKey), lang->HotKey.Caption, mb::kIconInformation);
+  desktop.ShowMessageBox(HotKeyHelpText(lang->HotKey), lang->HotKey.Caption, mb::kIconInformation);
 }

@@ -21,7 +21,14 @@ namespace {
 
 static_assert(sizeof(CHOOSEFONTA) == 60, "the font chooser record the system expects");
 
-std::function<void()> onSaved;
+// What an open dialog tells its outcomes on and calls once it has stored the settings; held
+// by the dialog (DWLP_USER) for as long as it is open.
+struct DialogArgs {
+  Desktop& desktop;
+  std::function<void()> saved;
+};
+
+DialogArgs& ArgsOf(HWND dialog) { return *reinterpret_cast<DialogArgs*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
 
 void SetControlText(HWND dialog, int id, const std::string& text) { SetDlgItemTextA(dialog, id, text.c_str()); }
 
@@ -46,11 +53,12 @@ TSettingsForm ReadForm(HWND dialog) {
   return form;
 }
 
-void OnInitDialog(HWND dialog) {
+void OnInitDialog(HWND dialog, LPARAM args) {
+  SetWindowLongPtrA(dialog, DWLP_USER, args);
   SetOpenWindow(OpenWindowKind::Settings, dialog);
   // The file, not the memory, is what the dialog shows; loading first also puts a language
   // file named in it on this very dialog.
-  ReportOutcome(LoadSettings());
+  ReportOutcome(ArgsOf(dialog).desktop, LoadSettings());
   ApplySettingsTexts(dialog);
   ShowForm(dialog, FormFromSettings(*CurrentSettings()));
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
@@ -60,22 +68,23 @@ void OnInitDialog(HWND dialog) {
 void OnClose(HWND dialog) {
   const TSettingsForm form = ReadForm(dialog);
   UpdateSettings([&form](TSettings& s) { StoreForm(form, s); });
-  ReportOutcome(SaveSettings());
-  if (onSaved) onSaved();
+  DialogArgs& args = ArgsOf(dialog);
+  ReportOutcome(args.desktop, SaveSettings());
+  if (args.saved) args.saved();
   EndDialog(dialog, 1);
 }
 
 void OnCommand(HWND dialog, int id) {
   switch (id) {
     case IDC_BROWSE_WINAMP:
-      ReportOutcome(BrowseWinampFolder());
+      ReportOutcome(ArgsOf(dialog).desktop, BrowseWinampFolder());
       SetControlText(dialog, IDC_WINAMP_PATH, CurrentSettings()->WinAmpPath);
       return;
     case IDC_SELECT_FONT: SelectFontDialog(dialog); return;
     case IDC_FONT_DEFAULT:
       UpdateSettings(ApplyFontDefaults);
       ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-      ReportOutcome(SaveSettings());
+      ReportOutcome(ArgsOf(dialog).desktop, SaveSettings());
       return;
     default: return;
   }
@@ -83,20 +92,20 @@ void OnCommand(HWND dialog, int id) {
 
 }  // namespace
 
-void OpenSettingsDialog(HWND owner, std::function<void()> settingsSaved) {
+void OpenSettingsDialog(HWND owner, Desktop& desktop, std::function<void()> settingsSaved) {
   if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
   // Held until the dialog and its controls are gone, and over the failure message below.
   VisualStyles styles;
-  onSaved = std::move(settingsSaved);
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc, 0);
-  onSaved = nullptr;
+  DialogArgs args{desktop, std::move(settingsSaved)};
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc,
+                                   reinterpret_cast<LPARAM>(&args));
   ReleaseOpenWindow(OpenWindowKind::Settings);
-  if (result == -1) ShowDialogFailure();
+  if (result == -1) ShowDialogFailure(desktop);
 }
 
-INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: OnInitDialog(dialog); return TRUE;
+    case WM_INITDIALOG: OnInitDialog(dialog, lParam); return TRUE;
     case WM_CLOSE: OnClose(dialog); return FALSE;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam)); return FALSE;
     case WM_DESTROY:
@@ -161,5 +170,5 @@ void SelectFontDialog(HWND dialog) {
   choice.Underline = font.lfUnderline != 0;
   UpdateSettings([&choice](TSettings& settings) { ApplyFontChoice(choice, settings); });
   ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-  ReportOutcome(SaveSettings());
+  ReportOutcome(ArgsOf(dialog).desktop, SaveSettings());
 }

@@ -7,10 +7,12 @@
 
 #include <functional>
 
+#include "platform/desktop.h"
+
 // Runs the dialog modally, owned by `owner`, unless it is open already (it is recognised by
 // the program's own record of its open dialogs, so a language file's caption does not matter).
 // `settingsSaved` runs after the closing save, so that the workers follow the new settings.
-void OpenSettingsDialog(HWND owner, std::function<void()> settingsSaved);
+void OpenSettingsDialog(HWND owner, Desktop& desktop, std::function<void()> settingsSaved);
 
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/desktop.h"
+
 // The submenus, found by PrepareTrayMenu.
 extern HMENU SettingsSubmenu;
 extern HMENU TimerSubmenu;
@@ -13,7 +15,7 @@ extern HMENU ActionsSubmenu;
 // Makes every item of `menu` and of its submenus owner-drawn and finds the three submenus.
 // On failure shows CannotCreateMenu (warning) and returns false: the program is then to end
 // with exit code 0.
-bool PrepareTrayMenu(HMENU menu);
+bool PrepareTrayMenu(HMENU menu, Desktop& desktop);
 
 // WM_MEASUREITEM and WM_DRAWITEM of the menu's owner window; both ignore other controls.
 void MeasureMenuItem(WPARAM wParam, LPARAM lParam);

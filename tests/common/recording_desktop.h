@@ -1,5 +1,5 @@
 // A desktop for tests: records every message box, hot info, tray icon, program start and pause,
-// and answers with the values set. Safe to call from several threads. Install it with SetDesktop.
+// and answers with the values set. Safe to call from several threads. Pass it where a desktop is wanted.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -23,6 +23,7 @@ class RecordingDesktop : public Desktop {
   LocalTime now{};
   std::function<void()> onBox;  // runs on the caller's thread while its box is "open"
   std::function<void()> onStart;
+  std::function<void()> onHotInfo;  // runs on the caller's thread as a text is shown
   std::function<void(unsigned)> onSleep;
 
   std::vector<Box> boxes;
@@ -40,8 +41,11 @@ class RecordingDesktop : public Desktop {
     return answer;
   }
   void DisplayHotInfo(const std::string& text, int lines) override {
-    std::lock_guard<std::mutex> hold(lock_);
-    hotInfo.emplace_back(text, lines);
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      hotInfo.emplace_back(text, lines);
+    }
+    if (onHotInfo) onHotInfo();
   }
   void SetTrayStatus(TrayStatus status) override {
     std::lock_guard<std::mutex> hold(lock_);

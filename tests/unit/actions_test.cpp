@@ -11,10 +11,6 @@ namespace {
 
 class ActionsTest : public PlayerFixture {
  protected:
-  void TearDown() override {
-    SetHotButtonPanelOpener(nullptr);
-    PlayerFixture::TearDown();
-  }
   void ExpectIncorrectActionBox() {
     ASSERT_EQ(1u, desktop.boxes.size());
     EXPECT_EQ("Incorrect action number", desktop.boxes[0].text);
@@ -37,7 +33,7 @@ TEST_F(ActionsTest, EachCatalogueIndexRunsItsPlayerOperation) {
   for (const auto& c : cases) {
     port.sent.clear();
     desktop.starts.clear();
-    ExecAction(c.first, 0);
+    ExecAction(actions, c.first, 0);
     EXPECT_EQ(c.second, port.sent) << "index " << int(c.first);
     EXPECT_EQ(c.first == 15 ? 1u : 0u, desktop.starts.size()) << "index " << int(c.first);
   }
@@ -70,11 +66,11 @@ TEST_F(ActionsTest, DecisionTable) {
                  (c.withOpener ? " with opener" : " without opener"));
     int opened = 0;
     if (c.withOpener)
-      SetHotButtonPanelOpener([&] { ++opened; });
+      actions.openPanel = [&] { ++opened; };
     else
-      SetHotButtonPanelOpener(nullptr);
+      actions.openPanel = nullptr;
     desktop.boxes.clear();
-    ExecAction(c.index, c.set);
+    ExecAction(actions, c.index, c.set);
     EXPECT_EQ(c.opens ? 1 : 0, opened);
     if (c.box)
       ExpectIncorrectActionBox();
@@ -83,19 +79,19 @@ TEST_F(ActionsTest, DecisionTable) {
     EXPECT_TRUE(port.finds.empty());
     EXPECT_TRUE(desktop.starts.empty());
   }
-  SetHotButtonPanelOpener(nullptr);
+  actions.openPanel = nullptr;
 }
 
 TEST_F(ActionsTest, ToggleActionsShowTheirStateOnlyWhenTheSettingAsks) {
-  ExecAction(11, 0);
-  ExecAction(12, 0);
+  ExecAction(actions, 11, 0);
+  ExecAction(actions, 12, 0);
   EXPECT_EQ((Sent{"cmd 40023 @7", "cmd 40022 @7"}), port.sent);
   EXPECT_TRUE(desktop.hotInfo.empty());
 
   port.sent.clear();
   Set([](TSettings& s) { s.ShowShuffleStatus = true; s.ShowRepeatStatus = true; });
-  ExecAction(11, 0);
-  ExecAction(12, 0);
+  ExecAction(actions, 11, 0);
+  ExecAction(actions, 12, 0);
   EXPECT_EQ((Sent{"query 250 0 @7", "cmd 40023 @7", "query 251 0 @7", "cmd 40022 @7"}), port.sent);
   ASSERT_EQ(2u, desktop.hotInfo.size());
   EXPECT_EQ("Shuffle ON", desktop.hotInfo[0].first);
@@ -103,9 +99,9 @@ TEST_F(ActionsTest, ToggleActionsShowTheirStateOnlyWhenTheSettingAsks) {
 }
 
 TEST_F(ActionsTest, RunWinampUsesTheFolderSetAtThatMoment) {
-  ExecAction(15, 0);
+  ExecAction(actions, 15, 0);
   Set([](TSettings& s) { s.WinAmpPath = "E:\\Other\\"; });
-  ExecAction(15, 0);
+  ExecAction(actions, 15, 0);
   ASSERT_EQ(2u, desktop.starts.size());
   EXPECT_EQ("C:\\Program Files\\WinAmp\\Winamp.exe", desktop.starts[0].first);
   EXPECT_EQ("E:\\Other\\Winamp.exe", desktop.starts[1].first);
@@ -116,7 +112,7 @@ TEST_F(ActionsTest, HotTrackInfoActionShowsTheTrack) {
   port.Answer(124, 1);
   port.answers[212] = [](int32_t) { return 0x100; };
   port.memory[0x100] = std::string("Tune\0", 5);
-  ExecAction(16, 0);
+  ExecAction(actions, 16, 0);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Tune\r\n00:00 - 00:00", desktop.hotInfo[0].first);
 }

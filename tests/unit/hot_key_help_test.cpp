@@ -43,15 +43,13 @@ TEST(HotKeyHelp, ARenamedTextChangesWhatFollowsTheKeyNotTheKey) {
 
 TEST(HotKeyHelp, ShowsAnInformationBoxWithTheLanguagesCaption) {
   RecordingDesktop desktop;
-  SetDesktop(&desktop);
   TLang saved = *CurrentLang();
   TLang lang = saved;
   lang.HotKey.Caption = "Keys";
   lang.HotKey.HotKey1 = "Go";
   PublishLang(lang);
-  ShowHotKeyHelp();
+  ShowHotKeyHelp(desktop);
   PublishLang(saved);
-  SetDesktop(nullptr);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Keys", desktop.boxes[0].caption);
   EXPECT_EQ(mb::kIconInformation, desktop.boxes[0].flags);

@@ -45,7 +45,7 @@ class MacroTest : public PlayerFixture {
   }
   void Run(const std::string& content) {
     Write(content);
-    RunMacroFile();
+    parts.macros.RunFile(actions);
   }
 
  private:
@@ -122,58 +122,44 @@ TEST_F(MacroTest, CtrlZEndsTheFile) {
 
 TEST_F(MacroTest, MissingFileShowsTheErrorAfterClearingTheFlag) {
   bool runningAtBox = true;
-  struct FlagDesktop : RecordingDesktop {
-    bool* seen;
-    int ShowMessageBox(const std::string& t, const std::string& c, unsigned f) override {
-      *seen = MacroRunning;
-      return RecordingDesktop::ShowMessageBox(t, c, f);
-    }
-  } flagDesktop;
-  flagDesktop.seen = &runningAtBox;
-  SetDesktop(&flagDesktop);
-  RunMacroFile();
-  ASSERT_EQ(1u, flagDesktop.boxes.size());
-  EXPECT_EQ("Cannot found macros file", flagDesktop.boxes[0].text);
-  EXPECT_EQ("Error !!!", flagDesktop.boxes[0].caption);
-  EXPECT_EQ(mb::kIconError, flagDesktop.boxes[0].flags);
+  desktop.onBox = [&] { runningAtBox = parts.macros.Running(); };
+  parts.macros.RunFile(actions);
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Cannot found macros file", desktop.boxes[0].text);
+  EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconError, desktop.boxes[0].flags);
   EXPECT_FALSE(runningAtBox);
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(parts.macros.Running());
   EXPECT_TRUE(port.finds.empty());
 }
 
 // The flag is what the hot-info display asks before it shows anything.
 TEST_F(MacroTest, FlagIsSetWheneverTheRunReachesThePlayerOrTheDisplay) {
-  struct FlagDesktop : RecordingDesktop {
-    std::vector<bool> seen;
-    void DisplayHotInfo(const std::string& t, int lines) override {
-      seen.push_back(MacroRunning);
-      RecordingDesktop::DisplayHotInfo(t, lines);
-    }
-  } flagDesktop;
-  SetDesktop(&flagDesktop);
+  std::vector<bool> flagAtHotInfo;
+  desktop.onHotInfo = [&] { flagAtHotInfo.push_back(parts.macros.Running()); };
   std::vector<bool> flagAtCommand;
-  port.onCommand = [&](uint32_t) { flagAtCommand.push_back(MacroRunning); };
+  port.onCommand = [&](uint32_t) { flagAtCommand.push_back(parts.macros.Running()); };
   Set([](TSettings& s) { s.ShowShuffleStatus = true; s.ShowPrevNextTrackInfo = true; });
   port.Answer(124, 1);
   Run("execaction 12\nexecaction 5\nexecaction 17\n");
   EXPECT_EQ((std::vector<bool>{true, true}), flagAtCommand);
-  EXPECT_FALSE(flagDesktop.seen.empty());
-  EXPECT_EQ(std::vector<bool>(flagDesktop.seen.size(), true), flagDesktop.seen);
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(flagAtHotInfo.empty());
+  EXPECT_EQ(std::vector<bool>(flagAtHotInfo.size(), true), flagAtHotInfo);
+  EXPECT_FALSE(parts.macros.Running());
 
-  ExecAction(11, 0);
-  EXPECT_FALSE(flagDesktop.seen.back());
-  EXPECT_EQ("Shuffle ON", flagDesktop.hotInfo.back().first);
+  ExecAction(actions, 11, 0);
+  EXPECT_FALSE(flagAtHotInfo.back());
+  EXPECT_EQ("Shuffle ON", desktop.hotInfo.back().first);
 }
 
 TEST_F(MacroTest, ActionTwentyTwoRunsTheFileButAMacroDoesNotStartItselfAgain) {
   Write("execaction 22\nloopaction 3 22\nexecaction 4\n");
-  ExecAction(21, 0);
+  ExecAction(actions, 21, 0);
   EXPECT_EQ((Sent{"cmd 40047 @7"}), port.sent);
   EXPECT_TRUE(desktop.boxes.empty());
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(parts.macros.Running());
 
-  ExecAction(21, 0);
+  ExecAction(actions, 21, 0);
   EXPECT_EQ(2u, port.sent.size());
 }
 
@@ -193,16 +179,16 @@ TEST_F(MacroTest, OverlappingRunsOnTwoThreadsKeepTheFlagUntilTheLastEnds) {
   std::thread t;
   {
     std::lock_guard<std::mutex> hold(m);
-    t = std::thread([] { RunMacroFile(); });
+    t = std::thread([this] { parts.macros.RunFile(actions); });
     worker = t.get_id();
   }
   {
     std::unique_lock<std::mutex> hold(m);
     changed.wait(hold, [&] { return workerSleeping; });
   }
-  RunMacroFile();  // runs whole beside the sleeping worker
+  parts.macros.RunFile(actions);  // runs whole beside the sleeping worker
   EXPECT_EQ(1u, port.Commands(40047).size());
-  EXPECT_TRUE(MacroRunning);
+  EXPECT_TRUE(parts.macros.Running());
   {
     std::lock_guard<std::mutex> hold(m);
     release = true;
@@ -210,7 +196,7 @@ TEST_F(MacroTest, OverlappingRunsOnTwoThreadsKeepTheFlagUntilTheLastEnds) {
   }
   t.join();
   EXPECT_EQ(2u, port.Commands(40047).size());
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(parts.macros.Running());
 }
 
 }  // namespace
@@ -226,7 +212,7 @@ class MainThreadMacroTest : public MacroTest {
   }
   void TearDown() override {
     StopMainThreadCalls();
-    if (auto left = EndMacroRuns()) left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    if (auto left = parts.macros.EndRuns()) left->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(10));
     MacroTest::TearDown();
   }
   // Waits until `n` stop commands have reached the player, at most 10 s.
@@ -245,19 +231,19 @@ TEST_F(MainThreadMacroTest, RunsOnTheMacroThreadAndShutdownEndsItsPause) {
     std::lock_guard<std::mutex> hold(m);
     senders.push_back(std::this_thread::get_id());
   };
-  RunMacroFile();  // a ten-minute pause: returning at all shows it did not run here
+  parts.macros.RunFile(actions);  // a ten-minute pause: returning at all shows it did not run here
   ASSERT_TRUE(WaitForStops(1));
-  EXPECT_TRUE(MacroRunning);
+  EXPECT_TRUE(parts.macros.Running());
   {
     std::lock_guard<std::mutex> hold(m);
     ASSERT_EQ(1u, senders.size());
     EXPECT_NE(std::this_thread::get_id(), senders[0]);
   }
-  std::shared_ptr<WorkerThread> macros = EndMacroRuns();
+  std::shared_ptr<WorkerThread> macros = parts.macros.EndRuns();
   ASSERT_TRUE(macros);
   EXPECT_TRUE(macros->WaitEnded(std::chrono::steady_clock::now() + std::chrono::seconds(5)));
   EXPECT_TRUE(port.Commands(40048).empty());  // the line after the pause never ran
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(parts.macros.Running());
   EXPECT_TRUE(desktop.sleeps.empty());  // the pause waited on the stop request, not the desktop
 }
 
@@ -279,14 +265,14 @@ TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
   };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
 
-  RunMacroFile();
+  parts.macros.RunFile(actions);
   {
     std::unique_lock<std::mutex> hold(m);
     ASSERT_TRUE(changed.wait_until(hold, deadline, [&] { return held; }));
   }
-  for (int i = 1; i < 40; ++i) RunMacroFile();
-  EXPECT_TRUE(MacroRunning);
-  std::shared_ptr<WorkerThread> macros = CurrentMacroThread();
+  for (int i = 1; i < 40; ++i) parts.macros.RunFile(actions);
+  EXPECT_TRUE(parts.macros.Running());
+  std::shared_ptr<WorkerThread> macros = parts.macros.CurrentThread();
   {
     std::lock_guard<std::mutex> hold(m);
     release = true;
@@ -294,20 +280,20 @@ TEST_F(MainThreadMacroTest, RunsAskedForMeanwhileFollowInTurnAtMostSixteen) {
   changed.notify_all();
   ASSERT_TRUE(macros);
   ASSERT_TRUE(macros->WaitEnded(deadline));
-  EXPECT_EQ(nullptr, CurrentMacroThread());
+  EXPECT_EQ(nullptr, parts.macros.CurrentThread());
   std::lock_guard<std::mutex> hold(m);
   ASSERT_EQ(17u, senders.size());
   EXPECT_NE(std::this_thread::get_id(), senders[0]);
   EXPECT_EQ(std::vector<std::thread::id>(17, senders[0]), senders);
   EXPECT_EQ(17u, port.Commands(40047).size());
-  EXPECT_FALSE(MacroRunning);
+  EXPECT_FALSE(parts.macros.Running());
 }
 
 TEST_F(MainThreadMacroTest, AMillionLinesRunWithoutHoldingTheCaller) {
   std::string content;
   for (int i = 0; i < 1000000; ++i) content += i % 2 ? "; comment line\r\n" : "unknown words here\n";
   Write(content + "execaction 4\n" + std::string(200000, 'x') + "\nexecaction 4\n");
-  RunMacroFile();
+  parts.macros.RunFile(actions);
   EXPECT_TRUE(WaitForStops(2));
 }
 

@@ -85,8 +85,6 @@ class PlayWithoutPlayer : public MainThreadCalls, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     MainThreadCalls::SetUp();
-    SetPlayerPort(&port);
-    SetDesktop(&desktop);
     UpdateSettings([](TSettings& s) {
       s = TSettings();
       s.WinampHdr = kClass;
@@ -95,12 +93,13 @@ class PlayWithoutPlayer : public MainThreadCalls, public ::testing::WithParamInt
     port.windows.clear();
   }
   void TearDown() override {
-    SetPlayerPort(nullptr);
-    SetDesktop(nullptr);
+    EXPECT_TRUE(parts.StopThreads(10000).empty());
     MainThreadCalls::TearDown();
   }
   PortDouble port;
   RecordingDesktop desktop;
+  ProgramParts parts{desktop, port};
+  ActionContext& actions = parts.actions;
 };
 
 TEST_P(PlayWithoutPlayer, StartsThePlayerAndPlaysOnceItsWindowAppearsOrGivesUpWithOneMessage) {
@@ -111,13 +110,13 @@ TEST_P(PlayWithoutPlayer, StartsThePlayerAndPlaysOnceItsWindowAppearsOrGivesUpWi
     if (++polls == c.windowAtPoll) port.windows[kClass] = 12;  // the new player made its window
   };
   if (c.mainThread) {
-    RunAction(1);  // Play Track
+    RunAction(actions, 1);  // Play Track
     EXPECT_TRUE(port.Commands(40045).empty());  // never played on the spot: it returns at once
     ASSERT_TRUE(ServeUntil([&] {
       return c.plays ? !port.Commands(40045).empty() : c.box ? !desktop.boxes.empty() : true;
     }));
   } else {
-    std::thread([] { RunAction(1); }).join();
+    std::thread([this] { RunAction(actions, 1); }).join();
   }
   ASSERT_EQ(1u, desktop.starts.size());
   EXPECT_EQ("C:\\Player\\Winamp.exe", desktop.starts[0].first);

@@ -1,5 +1,6 @@
 // Test doubles for the player link: a player port that records every message and a desktop
-// that records boxes, hot info, starts and pauses; a fixture that installs both.
+// that records boxes, hot info, starts and pauses; a fixture that makes the program's parts
+// over both.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/macros.h"
+#include "actions/program_parts.h"
 #include "platform/desktop.h"
 #include "player/player_port.h"
 #include "recording_desktop.h"
@@ -96,24 +97,22 @@ class PortDouble : public PlayerPort {
   mutable std::mutex lock_;
 };
 
-// Installs the doubles and known settings: a player window present, every info option off,
-// the built-in language texts.
+// The program's parts over the doubles, and known settings: a player window present, every
+// info option off, the built-in language texts.
 class PlayerFixture : public ::testing::Test {
  protected:
   PortDouble port;
   RecordingDesktop desktop;
+  ProgramParts parts{desktop, port};
+  PlayerLink& link = parts.player;
+  ActionContext& actions = parts.actions;
 
   void SetUp() override {
-    SetPlayerPort(&port);
-    SetDesktop(&desktop);
     UpdateSettings([](TSettings& s) { s = TSettings(); s.WinampHdr = kClass; s.WinAmpPath = "C:\\Program Files\\WinAmp\\"; });
     PublishLang(TLang());
   }
-  void TearDown() override {
-    SetPlayerPort(nullptr);
-    SetDesktop(nullptr);
-    MacroRunning = false;
-  }
+  // Every thread ends before the doubles it uses go away.
+  void TearDown() override { EXPECT_TRUE(parts.StopThreads(10000).empty()); }
   void NoPlayer() { port.windows.clear(); }
   void Set(const std::function<void(TSettings&)>& change) { UpdateSettings(change); }
 };

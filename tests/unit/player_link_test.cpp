@@ -51,21 +51,21 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 class LinkCommand : public PlayerFixture, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(LinkCommand, SendsItsMessagesToTheOneWindowItLocated) {
-  EXPECT_EQ(GetParam().outcome, GetParam().run(ThePlayerLink).outcome);
+  EXPECT_EQ(GetParam().outcome, GetParam().run(link).outcome);
   EXPECT_EQ(GetParam().sent, port.sent);
   EXPECT_EQ(std::vector<std::string>{kClass}, port.finds);
-  EXPECT_EQ(kWindow, ThePlayerLink.PlayerWnd.load());
+  EXPECT_EQ(kWindow, link.PlayerWnd.load());
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // The link only reports; the action that ran it shows the warning.
 TEST_P(LinkCommand, WithoutPlayerSendsNothingAndItsActionShowsTheWarningOnce) {
   NoPlayer();
-  EXPECT_EQ(LinkOutcome::NotRunning, GetParam().run(ThePlayerLink).outcome);
+  EXPECT_EQ(LinkOutcome::NotRunning, GetParam().run(link).outcome);
   EXPECT_TRUE(desktop.boxes.empty());
-  RunAction(GetParam().action);
+  RunAction(actions, GetParam().action);
   EXPECT_TRUE(port.sent.empty());
-  EXPECT_EQ(0u, ThePlayerLink.PlayerWnd.load());
+  EXPECT_EQ(0u, link.PlayerWnd.load());
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -79,15 +79,15 @@ class PlayerLinkTest : public PlayerFixture {};
 
 TEST_F(PlayerLinkTest, QueriesWithoutPlayerGiveFixedAnswersAndShowNothing) {
   NoPlayer();
-  EXPECT_EQ(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
-  EXPECT_EQ(0, ThePlayerLink.GetListLength());
-  EXPECT_EQ(0, ThePlayerLink.GetListPos());
-  EXPECT_EQ("", ThePlayerLink.GetVersionText());
-  EXPECT_EQ(0, ThePlayerLink.IsRepeatOn());
-  EXPECT_EQ(0, ThePlayerLink.IsShuffleOn());
-  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
-  ThePlayerLink.SetListPos(3);
-  ThePlayerLink.SavePlaylist();
+  EXPECT_EQ(PlayerStatus::NotRunning, link.GetStatus());
+  EXPECT_EQ(0, link.GetListLength());
+  EXPECT_EQ(0, link.GetListPos());
+  EXPECT_EQ("", link.GetVersionText());
+  EXPECT_EQ(0, link.IsRepeatOn());
+  EXPECT_EQ(0, link.IsShuffleOn());
+  EXPECT_EQ(0, link.GetVolumePercent());
+  link.SetListPos(3);
+  link.SavePlaylist();
   EXPECT_TRUE(port.sent.empty());
   EXPECT_TRUE(port.reads.empty());
   EXPECT_TRUE(desktop.boxes.empty());
@@ -99,20 +99,20 @@ TEST_F(PlayerLinkTest, QueriesPassThePlayersAnswerOn) {
   port.Answer(125, 4);
   port.Answer(250, 0x100);
   port.Answer(251, 1);
-  EXPECT_EQ(PlayerStatus::Paused, ThePlayerLink.GetStatus());
-  EXPECT_EQ(12, ThePlayerLink.GetListLength());
-  EXPECT_EQ(4, ThePlayerLink.GetListPos());
-  EXPECT_EQ(0x100, ThePlayerLink.IsShuffleOn());
-  EXPECT_EQ(1, ThePlayerLink.IsRepeatOn());
+  EXPECT_EQ(PlayerStatus::Paused, link.GetStatus());
+  EXPECT_EQ(12, link.GetListLength());
+  EXPECT_EQ(4, link.GetListPos());
+  EXPECT_EQ(0x100, link.IsShuffleOn());
+  EXPECT_EQ(1, link.IsRepeatOn());
   EXPECT_EQ((Sent{"query 104 0 @7", "query 124 0 @7", "query 125 0 @7", "query 250 0 @7", "query 251 0 @7"}),
             port.sent);
 }
 
 TEST_F(PlayerLinkTest, SetListPosSendsTheZeroBasedIndexAndSavePlaylistAsksForTheFile) {
-  ThePlayerLink.SetListPos(1);
-  ThePlayerLink.SetListPos(0);
-  ThePlayerLink.SetListPos(7);
-  ThePlayerLink.SavePlaylist();
+  link.SetListPos(1);
+  link.SetListPos(0);
+  link.SetListPos(7);
+  link.SavePlaylist();
   EXPECT_EQ((Sent{"query 121 0 @7", "query 121 -1 @7", "query 121 6 @7", "query 120 0 @7"}), port.sent);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PlayerLinkTest, VersionTextIsTheFirstHexDigitAFullStopAndTheRest) {
       {0x2091, "2.091"}, {0, "0."}, {5, "5."}, {0x5012, "5.012"}, {0xABCDEF, "A.BCDEF"}, {-1, "F.FFFFFFF"}};
   for (const auto& c : cases) {
     port.Answer(0, c.first);
-    EXPECT_EQ(c.second, ThePlayerLink.GetVersionText()) << c.first;
+    EXPECT_EQ(c.second, link.GetVersionText()) << c.first;
   }
   EXPECT_EQ("query 0 0 @7", port.sent.front());
 }
@@ -130,7 +130,7 @@ TEST_F(PlayerLinkTest, VolumeIsTheByteAtItsFixedAddressAsARoundedPercentage) {
   const std::pair<unsigned char, int32_t> cases[] = {{0, 0}, {1, 0}, {2, 1}, {128, 50}, {127, 50}, {254, 100}, {255, 100}};
   for (const auto& c : cases) {
     port.memory[0x449E60] = std::string(1, static_cast<char>(c.first));
-    EXPECT_EQ(c.second, ThePlayerLink.GetVolumePercent()) << int(c.first);
+    EXPECT_EQ(c.second, link.GetVolumePercent()) << int(c.first);
   }
   EXPECT_EQ("open @7", port.reads[0]);
   EXPECT_EQ("copy " + std::to_string(0x449E60) + " 1", port.reads[1]);
@@ -140,17 +140,17 @@ TEST_F(PlayerLinkTest, VolumeIsTheByteAtItsFixedAddressAsARoundedPercentage) {
 TEST_F(PlayerLinkTest, VolumeIsZeroWhenTheProcessCannotBeOpenedOrRead) {
   port.memory[0x449E60] = std::string(1, '\xFF');
   port.memoryOpens = false;
-  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
+  EXPECT_EQ(0, link.GetVolumePercent());
   port.memoryOpens = true;
   port.memory.clear();
-  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
+  EXPECT_EQ(0, link.GetVolumePercent());
 }
 
 TEST_F(PlayerLinkTest, TheNextOperationLooksForAChangedWindowClass) {
   port.windows["Other Player"] = 9;
-  ThePlayerLink.Send(PlayerCommand::Stop);
+  link.Send(PlayerCommand::Stop);
   Set([](TSettings& s) { s.WinampHdr = "Other Player"; });
-  ThePlayerLink.Send(PlayerCommand::Stop);
+  link.Send(PlayerCommand::Stop);
   EXPECT_EQ((std::vector<std::string>{kClass, "Other Player"}), port.finds);
   EXPECT_EQ((Sent{"cmd 40047 @7", "cmd 40047 @9"}), port.sent);
 }
@@ -172,7 +172,7 @@ class TrackInfoTest : public PlayerFixture {
     port.answers[105] = [=](int32_t which) { return which == 0 ? positionMs : lengthSeconds; };
   }
   std::string title = "old title", file = "old file", info = "old info";
-  void Read() { ThePlayerLink.ReadTrackInfo(title, file, info); }
+  void Read() { link.ReadTrackInfo(title, file, info); }
 };
 
 TEST_F(TrackInfoTest, ReadsTitleFileNameAndTimesOfTheCurrentEntry) {
@@ -272,19 +272,19 @@ TEST_F(TrackInfoTest, TextsEndAtTheTerminatorOrAfter8192BytesAndAFailedCopyIsEmp
 }
 
 TEST_F(TrackInfoTest, HotTrackInfoShowsTwoLinesOrTheErrorBox) {
-  RunAction(17);
+  RunAction(actions, 17);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
   EXPECT_EQ(2, desktop.hotInfo[0].second);
   EXPECT_EQ(1u, port.finds.size());
 
   port.Answer(124, 0);
-  RunAction(17);
+  RunAction(actions, 17);
   EXPECT_EQ(1u, desktop.hotInfo.size());
   EXPECT_TRUE(desktop.boxes.empty());
 
   NoPlayer();
-  RunAction(17);
+  RunAction(actions, 17);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot find Winamp handle", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -305,22 +305,22 @@ TEST_F(TrackInfoTest, InformationAfterPlayPreviousAndNextFollowsTheSettings) {
     Set([&](TSettings& s) { s.ShowInfoOnPlay = c.onPlay; s.ShowPrevNextTrackInfo = c.prevNext; });
     SCOPED_TRACE(std::to_string(c.onPlay) + std::to_string(c.prevNext));
     desktop.hotInfo.clear();
-    RunAction(1);
+    RunAction(actions, 1);
     EXPECT_EQ(c.afterPlay, desktop.hotInfo.size());
     desktop.hotInfo.clear();
-    RunAction(2);
+    RunAction(actions, 2);
     EXPECT_EQ(c.afterPrev, desktop.hotInfo.size());
     desktop.hotInfo.clear();
     port.sent.clear();
     port.finds.clear();
-    RunAction(5);
+    RunAction(actions, 5);
     EXPECT_EQ(c.afterNext, desktop.hotInfo.size());
     EXPECT_EQ("cmd 40048 @7", port.sent.front());
     EXPECT_EQ(1u, port.finds.size());
   }
   Set([](TSettings& s) { s.ShowInfoOnPlay = true; });
   desktop.hotInfo.clear();
-  RunAction(1);
+  RunAction(actions, 1);
   ASSERT_EQ(1u, desktop.hotInfo.size());
   EXPECT_EQ("Some Song\r\n01:23 - 03:45", desktop.hotInfo[0].first);
   EXPECT_EQ(2, desktop.hotInfo[0].second);
@@ -339,7 +339,7 @@ TEST_F(PlayerLinkTest, ToggleStatusNamesTheStateTheToggleWillSet) {
   for (const auto& c : cases) {
     port.Answer(c.shuffle ? 250 : 251, c.answer);
     desktop.hotInfo.clear();
-    RunAction(c.shuffle ? 12 : 13);
+    RunAction(actions, c.shuffle ? 12 : 13);
     ASSERT_EQ(1u, desktop.hotInfo.size()) << c.text;
     EXPECT_EQ(c.text, desktop.hotInfo[0].first);
     EXPECT_EQ(1, desktop.hotInfo[0].second);
@@ -358,7 +358,7 @@ TEST_F(PlayerLinkTest, RunWinampJoinsFolderAndFileAndPassesTheFolderPart) {
   };
   for (const auto& c : cases) {
     desktop.starts.clear();
-    EXPECT_EQ(LinkOutcome::Done, ThePlayerLink.Start(c.path).outcome);
+    EXPECT_EQ(LinkOutcome::Done, link.Start(c.path).outcome);
     ASSERT_EQ(1u, desktop.starts.size());
     EXPECT_EQ(c.file, desktop.starts[0].first);
     EXPECT_EQ(c.folder, desktop.starts[0].second);
@@ -381,11 +381,11 @@ TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
   for (const auto& c : cases) {
     desktop.boxes.clear();
     desktop.startCode = c.first;
-    LinkResult started = ThePlayerLink.Start("C:\\Apps\\");
+    LinkResult started = link.Start("C:\\Apps\\");
     EXPECT_EQ(c.first <= 32 ? LinkOutcome::StartFailed : LinkOutcome::Done, started.outcome) << c.first;
     EXPECT_EQ(c.first <= 32 ? c.first : 0, started.startCode);
     EXPECT_TRUE(desktop.boxes.empty());
-    RunAction(16);
+    RunAction(actions, 16);
     if (!c.second) {
       EXPECT_TRUE(desktop.boxes.empty()) << c.first;
       continue;

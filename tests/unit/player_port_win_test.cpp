@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/window_class_win.h"
-#include "player/player_port.h"
+#include "player/player_port_win.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class Win32PortTest : public ::testing::Test {
   }
   void TearDown() override { DestroyWindow(window_); }
   HWND window_ = nullptr;
-  PlayerPort& port = ThePlayerPort();
+  Win32PlayerPort port;
 };
 
 TEST_F(Win32PortTest, FindsTheWindowByClassAndPassesQueryArguments) {

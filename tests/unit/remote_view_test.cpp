@@ -13,7 +13,7 @@ namespace {
 
 class RemoteViewTest : public PlayerFixture {
  protected:
-  LinkPlayerView view;
+  LinkPlayerView view{actions};
 };
 
 TEST_F(RemoteViewTest, TheTrackFormSelectsStopsAndPlays) {

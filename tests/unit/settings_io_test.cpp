@@ -189,15 +189,15 @@ TEST_F(SettingsFile, UncreatableFileIsReportedOncePerLoadOrSaveAndReadsDefaults)
   const SettingsFileOutcome loaded = LoadSettings();
   EXPECT_EQ(SettingsFileOutcome::CannotCreate, loaded);
   EXPECT_TRUE(desktop.boxes.empty());
-  ReportOutcome(loaded);
+  ReportOutcome(desktop, loaded);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
   EXPECT_EQ(11111, CurrentSettings()->RemoteControl.ListenPort);
   EXPECT_EQ("Guest", CurrentSettings()->RemoteControl.UserName);
-  ReportOutcome(SaveSettings());
+  ReportOutcome(desktop, SaveSettings());
   EXPECT_EQ(2u, desktop.boxes.size());
-  ReportOutcome(LoadSettings());
+  ReportOutcome(desktop, LoadSettings());
   EXPECT_EQ(3u, desktop.boxes.size());
   EXPECT_EQ("x", folder.Read("plain"));
 }
@@ -222,11 +222,7 @@ TEST_F(SettingsFile, AfterTheStoreIsClosedNothingWritesTheFileAgain) {
 
 TEST_F(SettingsFile, ThreadsFindingTheFileMissingTogetherGenerateItOnce) {
   LoadSettings();
-  // Each new store pauses once after generating the file; count the stores made.
-  std::atomic<int> storesMade{0};
-  desktop.onSleep = [&](unsigned ms) {
-    if (ms == 10) ++storesMade;
-  };
+  const uint32_t storesBefore = SettingsStoresMade();
   constexpr int kRounds = 30;
   for (int round = 0; round < kRounds; ++round) {
     ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
@@ -240,7 +236,7 @@ TEST_F(SettingsFile, ThreadsFindingTheFileMissingTogetherGenerateItOnce) {
     go = true;
     for (auto& t : threads) t.join();
   }
-  EXPECT_EQ(kRounds, storesMade.load());
+  EXPECT_EQ(kRounds, static_cast<int>(SettingsStoresMade() - storesBefore));
   EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("TimeOut=5"));  // the template
 }

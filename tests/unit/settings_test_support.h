@@ -73,14 +73,12 @@ inline void ChangeLang(const std::function<void(TLang&)>& change) {
 class ProgramFolderTest : public ::testing::Test {
  protected:
   ProgramFolderTest() : savedFolder_(ProgramFolder()) {
-    SetDesktop(&desktop);
     SetProgramFolder(folder.Path());
     ResetSettingsState();
   }
   ~ProgramFolderTest() override {
     ResetSettingsState();
     SetProgramFolder(savedFolder_);
-    SetDesktop(nullptr);
   }
 
   TempFolder folder;

@@ -15,7 +15,7 @@ class TimerStepsTest : public WorkersFixture {
   template <typename Timer>
   int PollSeconds(Timer& timer, int seconds, const std::function<void()>& tick) {
     for (int i = 0; i < seconds; ++i) {
-      if (!timer.Poll(desktop, stop)) return i;
+      if (!timer.Poll(actions, stop)) return i;
       tick();
     }
     return seconds;
@@ -53,7 +53,7 @@ TEST_F(TimerStepsTest, WhatEachTimerActionSendsToThePlayer) {
     port.sent.clear();
     desktop.boxes.clear();
     Set([&](TSettings& s) { s.Timer.Action = c.action; });
-    RunTimerAction();
+    RunTimerAction(actions);
     Sent commands;
     for (const std::string& s : port.sent) {
       if (s.rfind("cmd", 0) == 0) commands.push_back(s);
@@ -90,10 +90,10 @@ TEST_F(TimerStepsTest, CountdownRunsOnceAtItsMinuteAcrossTheTickCountsWrap) {
 TEST_F(TimerStepsTest, CountdownRunsTheActionChosenWhenItEndsNotWhenArmed) {
   Set([](TSettings& s) { s.Timer.Action = 4; });
   CountdownTimer timer(1, 0);
-  EXPECT_TRUE(timer.Poll(desktop, stop));
+  EXPECT_TRUE(timer.Poll(actions, stop));
   Set([](TSettings& s) { s.Timer.Action = 5; });
   desktop.tickCount = 60000;
-  EXPECT_FALSE(timer.Poll(desktop, stop));
+  EXPECT_FALSE(timer.Poll(actions, stop));
   EXPECT_EQ((Sent{"cmd 40048 @7"}), port.Commands(40048));
   EXPECT_TRUE(port.Commands(40047).empty());
 }
@@ -102,7 +102,7 @@ TEST_F(TimerStepsTest, ATimerEndedDuringItsActionNeitherDisarmsNorSaves) {
   ArmCountdownFlag();
   port.onCommand = [&](uint32_t) { stop.Request(); };  // disarmed while the action runs
   CountdownTimer timer(0, 0);
-  EXPECT_FALSE(timer.Poll(desktop, stop));
+  EXPECT_FALSE(timer.Poll(actions, stop));
   EXPECT_EQ(1u, port.Commands(40047).size());
   EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
   EXPECT_FALSE(SettingsSaved());
@@ -151,7 +151,7 @@ TEST_F(TimerStepsTest, AClockTimeThatIsNotHHMMShowsTheTimeErrorAndDisarmsWithout
     desktop.boxes.clear();
     Set([](TSettings& s) { s.Timer.ActionInTimeOn = true; });
     ClockTimer timer(text);
-    EXPECT_FALSE(timer.Poll(desktop, stop)) << text;
+    EXPECT_FALSE(timer.Poll(actions, stop)) << text;
     ASSERT_EQ(1u, desktop.boxes.size()) << text;
     EXPECT_EQ("Error on getting time for action\r\nPlease check settings file", desktop.boxes[0].text);
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);

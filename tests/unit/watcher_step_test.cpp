@@ -26,7 +26,7 @@ class WatcherTest : public PlayerFixture {
     titles[at] = title;
     port.memory[0x1000 + 0x100 * at] = title + std::string(1, '\0');
   }
-  bool Poll(StatusWatcher& w, uint32_t loads = 0) { return w.Poll(*CurrentSettings(), loads, ThePlayerLink, desktop); }
+  bool Poll(StatusWatcher& w, uint32_t loads = 0) { return w.Poll(*CurrentSettings(), loads, link, desktop); }
 
   int32_t status = 0, pos = 0;
   std::map<int32_t, std::string> titles;

@@ -31,7 +31,7 @@ class WorkersFixture : public player_test::PlayerFixture {
   }
   void TearDown() override {
     // Every worker ends before the doubles it uses go away.
-    EXPECT_TRUE(StopWorkers(10000));
+    EXPECT_TRUE(parts.StopThreads(10000).empty());
     player_test::PlayerFixture::TearDown();
     ResetSettingsState();
     SetProgramFolder(savedFolder_);

@@ -25,16 +25,16 @@ class WorkersTest : public WorkersFixture {
 TEST_F(WorkersTest, ArmingReadsTheFileAndDisarmingBeforeTheMomentRunsAndSavesNothing) {
   SetIni("Timer", "MinToAction", "3");
   SetIni("Timer", "Action", "5");
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
   EXPECT_EQ(3, CurrentSettings()->Timer.MinToAction);
   EXPECT_EQ(5, CurrentSettings()->Timer.Action);
-  EXPECT_TRUE(RunningWorkers().countdown);
+  EXPECT_TRUE(parts.workers.Running().countdown);
 
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   EXPECT_FALSE(CurrentSettings()->Timer.ActionAfterTimeOn);
-  EXPECT_FALSE(RunningWorkers().countdown);
-  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_FALSE(parts.workers.Running().countdown);
+  EXPECT_TRUE(parts.StopThreads(10000).empty());
   EXPECT_TRUE(port.sent.empty());
   EXPECT_FALSE(SettingsSaved());
 }
@@ -47,8 +47,8 @@ TEST_F(WorkersTest, ArmingWithoutASettingsFileTakesTheDefaultsAndWritesNoFile) {
   });
   std::filesystem::remove(folder.File("Quorlin.ini"));
   desktop.now = {12, 0, 0};  // neither timer reaches its moment
-  ToggleCountdownTimer();
-  ToggleClockTimer();
+  parts.workers.ToggleCountdownTimer();
+  parts.workers.ToggleClockTimer();
   EXPECT_EQ(1, CurrentSettings()->Timer.MinToAction);
   EXPECT_EQ(4, CurrentSettings()->Timer.Action);
   EXPECT_EQ("00:00", CurrentSettings()->Timer.TimeToAction);
@@ -59,29 +59,29 @@ TEST_F(WorkersTest, AnArmedTimerRunsItsActionOnItsThreadThenDisarmsAndSaves) {
   // Read from the file as it is, an action number LoadSettings would have turned into 4.
   SetIni("Timer", "MinToAction", "0");
   SetIni("Timer", "Action", "21");
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   ASSERT_TRUE(Eventually([] { return !CurrentSettings()->Timer.ActionAfterTimeOn; }));
-  ASSERT_TRUE(Eventually([] { return !RunningWorkers().countdown; }));
+  ASSERT_TRUE(Eventually([this] { return !parts.workers.Running().countdown; }));
   EXPECT_EQ(1u, port.Commands(40047).size());
   EXPECT_TRUE(SettingsSaved());
 }
 
 TEST_F(WorkersTest, ArmingAgainWhileATimerStillRunsOnlySetsTheFlag) {
   SetIni("Timer", "MinToAction", "5");
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   // A reload of the settings clears the flag and leaves the timer running.
   Set([](TSettings& s) { s.Timer.ActionAfterTimeOn = false; });
   SetIni("Timer", "MinToAction", "9");
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
   EXPECT_EQ(5, CurrentSettings()->Timer.MinToAction);  // not read again
-  EXPECT_TRUE(RunningWorkers().countdown);
+  EXPECT_TRUE(parts.workers.Running().countdown);
 }
 
 TEST_F(WorkersTest, AClockTimeInTheWrongFormShowsTheErrorOnTheTimersThreadAndDisarms) {
   SetIni("Timer", "TimeToAction", "7:30");
-  ToggleClockTimer();
-  ASSERT_TRUE(Eventually([] { return !RunningWorkers().clock; }));
+  parts.workers.ToggleClockTimer();
+  ASSERT_TRUE(Eventually([this] { return !parts.workers.Running().clock; }));
   EXPECT_EQ("7:30", CurrentSettings()->Timer.TimeToAction);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Error on getting time for action\r\nPlease check settings file", desktop.boxes[0].text);
@@ -97,21 +97,21 @@ TEST_F(WorkersTest, StartWorkersFollowsTheSettingsAndEndingTheWatcherPutsTheProg
   });
   std::atomic<int> statusQueries{0};
   port.answers[104] = [&](int32_t) { return ++statusQueries, 1; };
-  StartWorkers();
-  EXPECT_TRUE(RunningWorkers().autoSave);
-  EXPECT_TRUE(RunningWorkers().watcher);
+  parts.workers.Start();
+  EXPECT_TRUE(parts.workers.Running().autoSave);
+  EXPECT_TRUE(parts.workers.Running().watcher);
   // The first save at once; the watcher's first pass sets the icon.
   EXPECT_TRUE(Eventually([&] { return saves == 1; }));
   EXPECT_TRUE(Eventually([&] { return statusQueries > 0; }));
-  StartWorkers();  // nothing changed: nothing restarts, no second save
+  parts.workers.Start();  // nothing changed: nothing restarts, no second save
 
   Set([](TSettings& s) {
     s.Timer.AutoSavePls = false;
     s.ShowWinampStatus = false;
   });
-  StartWorkers();  // returns once the watcher has ended
-  EXPECT_FALSE(RunningWorkers().autoSave);
-  EXPECT_FALSE(RunningWorkers().watcher);
+  parts.workers.Start();  // returns once the watcher has ended
+  EXPECT_FALSE(parts.workers.Running().autoSave);
+  EXPECT_FALSE(parts.workers.Running().watcher);
   EXPECT_EQ(1, saves);
   EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Play, TrayStatus::Main}), desktop.trayStatuses);
 }
@@ -131,21 +131,21 @@ TEST_F(WorkersTest, EndingTheWatcherWhileThePlayerHangsWaitsForNothingAndItsLate
     cv.wait(hold, [&] { return answer; });
     return 1;
   };
-  StartWorkers();
+  parts.workers.Start();
   {
     std::unique_lock<std::mutex> hold(m);
     ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(10), [&] { return hung; }));
   }
   Set([](TSettings& s) { s.ShowWinampStatus = false; });
   // Returns while the pass still hangs: the player answers only after it.
-  StartWorkers();
-  EXPECT_FALSE(RunningWorkers().watcher);
+  parts.workers.Start();
+  EXPECT_FALSE(parts.workers.Running().watcher);
   {
     std::lock_guard<std::mutex> hold(m);
     answer = true;
   }
   cv.notify_all();
-  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_TRUE(parts.StopThreads(10000).empty());
   EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Pause, TrayStatus::Main}), desktop.trayStatuses);
 }
 
@@ -162,19 +162,19 @@ TEST_F(WorkersTest, ShutdownWaitsABoundedTimeForAHeldTimerWhichThenNeitherDisarm
     cv.wait(hold, [&] { return closeBox; });
   };
   SetIni("Timer", "MinToAction", "0");
-  ToggleCountdownTimer();
+  parts.workers.ToggleCountdownTimer();
   {
     std::unique_lock<std::mutex> hold(m);
     ASSERT_TRUE(cv.wait_for(hold, std::chrono::seconds(10), [&] { return boxOpen; }));
   }
-  EXPECT_FALSE(StopWorkers(200));
+  EXPECT_FALSE(parts.StopThreads(200).empty());
 
   {
     std::lock_guard<std::mutex> hold(m);
     closeBox = true;
   }
   cv.notify_all();
-  EXPECT_TRUE(StopWorkers(10000));
+  EXPECT_TRUE(parts.StopThreads(10000).empty());
   EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
   EXPECT_FALSE(SettingsSaved());
 }

@@ -116,13 +116,11 @@ TEST(HookLoaderTempFolder, EndsWithABackslash) {
 
 TEST(HookLoadFailure, ShowsTheLanguageTextsAsAWarning) {
   RecordingDesktop desktop;
-  SetDesktop(&desktop);
   TLang lang;
-  ShowHookLoadFailure(lang);
+  ShowHookLoadFailure(desktop, lang);
   lang.Errors.CanotLoadLibrary = "Bibliothek fehlt";
   lang.Other.Error = "Fehler";
-  ShowHookLoadFailure(lang);
-  SetDesktop(nullptr);
+  ShowHookLoadFailure(desktop, lang);
 
   ASSERT_EQ(desktop.boxes.size(), 2u);
   EXPECT_EQ(desktop.boxes[0].text, "Cannot load library");

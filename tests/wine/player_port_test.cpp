@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "actions/actions.h"
+#include "actions/program_parts.h"
 #include "actions/outcome_messages.h"
-#include "platform/desktop.h"
+#include "platform/desktop_win.h"
 #include "player/player_link.h"
+#include "player/player_port_win.h"
 #include "settings/settings.h"
 #include "support/wine_support.h"
 
@@ -109,7 +111,6 @@ class PlayerPortTest : public ::testing::Test {
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(TestPlayerExe().c_str()))
         << "the substitute player " << TestPlayerExe() << " is missing";
     EndAllPlayers();
-    SetDesktop(&recorder);
     UpdateSettings([&](TSettings& s) {
       s = TSettings();
       s.WinampHdr = kPlayerClass;
@@ -117,7 +118,7 @@ class PlayerPortTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    SetDesktop(nullptr);
+    EXPECT_TRUE(parts.StopThreads(10000).empty());
     EndAllPlayers();
   }
 
@@ -133,14 +134,19 @@ class PlayerPortTest : public ::testing::Test {
     return wt::WaitFor([&] { return LinesContaining(Journal(), part) >= count; }, 5000);
   }
 
-  BoxRecorder recorder{TheDesktop()};
+  Win32Desktop realDesktop;
+  BoxRecorder recorder{realDesktop};
+  Win32PlayerPort port;
+  ProgramParts parts{recorder, port};
+  PlayerLink& link = parts.player;
+  ActionContext& actions = parts.actions;
   wt::TempFolder folder;
   wt::Process player;
 };
 
 TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
   ASSERT_NE(nullptr, StartPlayer());
-  ThePlayerLink.Send(PlayerCommand::VolumeUp);
+  link.Send(PlayerCommand::VolumeUp);
   ASSERT_TRUE(WaitForJournal("40058", 3)) << Journal();
   EXPECT_EQ(3u, LinesContaining(Journal(), "40058")) << Journal();
   EXPECT_TRUE(recorder.boxes.empty());
@@ -148,25 +154,25 @@ TEST_F(PlayerPortTest, VolumeUpSendsThreeCommandsToThePlayer) {
 
 TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
   ASSERT_NE(nullptr, StartPlayer());
-  RunAction(1);  // Play Track
-  EXPECT_EQ(PlayerStatus::Playing, ThePlayerLink.GetStatus());
-  ThePlayerLink.Send(PlayerCommand::Pause);
-  EXPECT_EQ(PlayerStatus::Paused, ThePlayerLink.GetStatus());
-  ThePlayerLink.Send(PlayerCommand::Stop);
-  EXPECT_EQ(PlayerStatus::Stopped, ThePlayerLink.GetStatus());
+  RunAction(actions, 1);  // Play Track
+  EXPECT_EQ(PlayerStatus::Playing, link.GetStatus());
+  link.Send(PlayerCommand::Pause);
+  EXPECT_EQ(PlayerStatus::Paused, link.GetStatus());
+  link.Send(PlayerCommand::Stop);
+  EXPECT_EQ(PlayerStatus::Stopped, link.GetStatus());
 
-  int32_t shuffle = ThePlayerLink.IsShuffleOn() & 0xFF;
-  ThePlayerLink.Toggle(PlayerSwitch::Shuffle, false);
-  EXPECT_NE(shuffle == 0, (ThePlayerLink.IsShuffleOn() & 0xFF) == 0);
-  int32_t repeat = ThePlayerLink.IsRepeatOn() & 0xFF;
-  ThePlayerLink.Toggle(PlayerSwitch::Repeat, false);
-  EXPECT_NE(repeat == 0, (ThePlayerLink.IsRepeatOn() & 0xFF) == 0);
+  int32_t shuffle = link.IsShuffleOn() & 0xFF;
+  link.Toggle(PlayerSwitch::Shuffle, false);
+  EXPECT_NE(shuffle == 0, (link.IsShuffleOn() & 0xFF) == 0);
+  int32_t repeat = link.IsRepeatOn() & 0xFF;
+  link.Toggle(PlayerSwitch::Repeat, false);
+  EXPECT_NE(repeat == 0, (link.IsRepeatOn() & 0xFF) == 0);
 
-  ASSERT_GE(ThePlayerLink.GetListLength(), 2);
-  ThePlayerLink.SetListPos(2);
-  EXPECT_EQ(1, ThePlayerLink.GetListPos());
+  ASSERT_GE(link.GetListLength(), 2);
+  link.SetListPos(2);
+  EXPECT_EQ(1, link.GetListPos());
 
-  std::string version = ThePlayerLink.GetVersionText();
+  std::string version = link.GetVersionText();
   ASSERT_GE(version.size(), 2u);
   EXPECT_EQ('.', version[1]);
   EXPECT_TRUE(recorder.boxes.empty());
@@ -174,17 +180,17 @@ TEST_F(PlayerPortTest, CommandsChangeWhatTheQueriesAnswer) {
 
 TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) {
   ASSERT_NE(nullptr, StartPlayer());
-  ThePlayerLink.SavePlaylist();
+  link.SavePlaylist();
   ASSERT_TRUE(wt::WaitFor([&] { return !ParseM3u(folder.ReadFile("winamp.m3u")).empty(); }, 5000));
   std::vector<M3uEntry> entries = ParseM3u(folder.ReadFile("winamp.m3u"));
-  ASSERT_EQ(static_cast<size_t>(ThePlayerLink.GetListLength()), entries.size());
+  ASSERT_EQ(static_cast<size_t>(link.GetListLength()), entries.size());
 
   // Stopped: no position; the first entry has a length, the last one (a stream) none, so its
   // information text stays as the caller passed it.
   for (int32_t entry : {1, static_cast<int32_t>(entries.size())}) {
-    ThePlayerLink.SetListPos(entry);
+    link.SetListPos(entry);
     std::string title, file, info = "as passed";
-    ThePlayerLink.ReadTrackInfo(title, file, info);
+    link.ReadTrackInfo(title, file, info);
     EXPECT_FALSE(title.empty());
     EXPECT_EQ(entries[entry - 1].title, title) << "entry " << entry;
     EXPECT_EQ(entries[entry - 1].file, file) << "entry " << entry;
@@ -197,37 +203,37 @@ TEST_F(PlayerPortTest, TrackInfoReadFromThePlayersMemoryMatchesItsPlaylistFile) 
 
 TEST_F(PlayerPortTest, VolumeByteFollowsTheVolumeCommands) {
   ASSERT_NE(nullptr, StartPlayer());
-  for (int i = 0; i < 100 && ThePlayerLink.GetVolumePercent() > 0; ++i) ThePlayerLink.Send(PlayerCommand::VolumeDown);
-  EXPECT_EQ(0, ThePlayerLink.GetVolumePercent());
-  ThePlayerLink.Send(PlayerCommand::VolumeUp);
-  int32_t up = ThePlayerLink.GetVolumePercent();
+  for (int i = 0; i < 100 && link.GetVolumePercent() > 0; ++i) link.Send(PlayerCommand::VolumeDown);
+  EXPECT_EQ(0, link.GetVolumePercent());
+  link.Send(PlayerCommand::VolumeUp);
+  int32_t up = link.GetVolumePercent();
   EXPECT_GT(up, 0);
-  for (int i = 0; i < 100 && ThePlayerLink.GetVolumePercent() < 100; ++i) ThePlayerLink.Send(PlayerCommand::VolumeUp);
-  EXPECT_EQ(100, ThePlayerLink.GetVolumePercent());
+  for (int i = 0; i < 100 && link.GetVolumePercent() < 100; ++i) link.Send(PlayerCommand::VolumeUp);
+  EXPECT_EQ(100, link.GetVolumePercent());
 }
 
 TEST_F(PlayerPortTest, CloseEndsThePlayerAndRestartBringsANewOne) {
   HWND first = StartPlayer();
   ASSERT_NE(nullptr, first);
   DWORD firstProcess = ProcessOf(first);
-  ThePlayerLink.Restart();
+  link.Restart();
   ASSERT_TRUE(wt::WaitFor(
       [&] {
         HWND now = FindWindowA(kPlayerClass, nullptr);
         return now && now != first && ProcessOf(now) != firstProcess;
       },
       10000));
-  EXPECT_NE(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
+  EXPECT_NE(PlayerStatus::NotRunning, link.GetStatus());
 
-  ThePlayerLink.Send(PlayerCommand::Close);
+  link.Send(PlayerCommand::Close);
   ASSERT_TRUE(wt::WaitFor([] { return FindWindowA(kPlayerClass, nullptr) == nullptr; }, 10000));
-  EXPECT_EQ(PlayerStatus::NotRunning, ThePlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::NotRunning, link.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  ReportOutcome(ThePlayerLink.Start(folder.Path()));
+  ReportOutcome(recorder, link.Start(folder.Path()));
   HWND window = wt::WaitForWindow(kPlayerClass, nullptr, 10000);
   ASSERT_NE(nullptr, window);
   EXPECT_EQ(Lower(folder.Path() + "Winamp.exe"), Lower(ImagePath(window)));
@@ -235,7 +241,7 @@ TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
 }
 
 TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
-  ReportOutcome(ThePlayerLink.Start(folder.Path()));
+  ReportOutcome(recorder, link.Start(folder.Path()));
   ASSERT_EQ(1u, recorder.boxes.size());
   EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
   EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));
@@ -243,9 +249,9 @@ TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
 
 TEST_F(PlayerPortTest, PlayWithoutPlayerStartsItAndPlays) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  RunAction(1);  // Play Track
+  RunAction(actions, 1);  // Play Track
   EXPECT_NE(nullptr, FindWindowA(kPlayerClass, nullptr));
-  EXPECT_EQ(PlayerStatus::Playing, ThePlayerLink.GetStatus());
+  EXPECT_EQ(PlayerStatus::Playing, link.GetStatus());
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

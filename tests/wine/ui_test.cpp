@@ -15,6 +15,7 @@
 
 #include "platform/desktop.h"
 #include "platform/main_thread.h"
+#include "platform/threads.h"
 #include "platform/message_loop_win.h"
 #include "platform/window_class_win.h"
 #include "quorlin_wire.h"
@@ -54,13 +55,19 @@ COLORREF ScreenPixel(int x, int y) {
 
 // ---------------------------------------------------------------- hot info
 
+// The box of the test under way, for its window's procedure; null between tests.
+HotInfoBox* currentBox = nullptr;
+
 LRESULT CALLBACK HotInfoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_PAINT:
-      PaintHotInfo(hwnd);
+      if (currentBox)
+        currentBox->Paint();
+      else
+        ValidateRect(hwnd, nullptr);
       return 0;
     case WM_TIMER:
-      if (wParam == hotinfo::kTimerId) HotInfoTick(hwnd);
+      if (wParam == hotinfo::kTimerId && currentBox) currentBox->Tick();
       return 0;
     case WM_MAINTHREADCALL:
       RunQueuedMainThreadCalls();
@@ -90,23 +97,23 @@ class HotInfoWindow : public ::testing::Test {
       s.Font.Color = 255;
       s.Font.Cycle = 300;
     });
-    TheHotInfo = HotInfoState{};
-    InitHotInfo();
     // Styles of the program's main window, which is the box.
     box_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "QuorlinHotInfoTest", "Quorlin",
                            WS_POPUP, 0, 0, 100, 64, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, box_);
+    infoBox = std::make_unique<HotInfoBox>(box_, threads, [this] { return macroRunning.load(); });
+    currentBox = infoBox.get();
     // The test's thread is the box's, as the main thread is the main window's.
     HWND box = box_;
     StartMainThreadCalls([box] { PostMessageA(box, WM_MAINTHREADCALL, 0, 0); });
   }
   void TearDown() override {
     StopMainThreadCalls();
+    EXPECT_TRUE(threads.StopAll(15000).empty());
     if (box_) DestroyWindow(box_);
     PumpMessagesFor(20);
-    FreeHotInfo();
-    SetHotInfoMuted(nullptr);
-    TheHotInfo = HotInfoState{};
+    currentBox = nullptr;
+    infoBox.reset();
   }
   void SetCycle(int32_t cycle) {
     UpdateSettings([cycle](TSettings& s) { s.Font.Cycle = cycle; });
@@ -128,20 +135,23 @@ class HotInfoWindow : public ::testing::Test {
     EXPECT_LE(std::abs((box.top - work.top) - (work.bottom - box.bottom)), 1);
   }
   bool ShowUntilHolding(const std::string& text, int lines) {
-    DisplayHotInfo(box_, text, lines);
-    return PumpMessagesUntil([] { return TheHotInfo.FadeState == Holding && TheHotInfo.TimerId != 0; }, 5000);
+    infoBox->Display(text, lines);
+    return PumpMessagesUntil([this] { return infoBox->State().FadeState == Holding && infoBox->State().TimerId != 0; }, 5000);
   }
 
   HWND box_ = nullptr;
+  ThreadOwner threads;
+  std::atomic<bool> macroRunning{false};  // the box's mute
+  std::unique_ptr<HotInfoBox> infoBox;
 };
 
 TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
-  ASSERT_TRUE(HotInfoTransparency());
-  DisplayHotInfo(box_, "Some Artist - Some Song", 1);
+  ASSERT_TRUE(infoBox->Transparency());
+  infoBox->Display("Some Artist - Some Song", 1);
   // Made fully transparent before it appears, centred in the work area.
   EXPECT_EQ((Observed{true, 0}), Observe());
-  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
-  EXPECT_EQ(hotinfo::kTimerId, TheHotInfo.TimerId);
+  EXPECT_EQ(FadingIn, infoBox->State().FadeState);
+  EXPECT_EQ(hotinfo::kTimerId, infoBox->State().TimerId);
   RECT box = BoxRect();
   EXPECT_GT(box.right - box.left, 32);
   EXPECT_GT(box.bottom - box.top, 8);
@@ -164,7 +174,7 @@ TEST_F(HotInfoWindow, AppearsHoldsFadesOutAndDisappears) {
     EXPECT_EQ(expected[i].visible, seen[i].visible) << i;
     EXPECT_EQ(expected[i].alpha, seen[i].alpha) << i;
   }
-  EXPECT_EQ(0u, TheHotInfo.TimerId);
+  EXPECT_EQ(0u, infoBox->State().TimerId);
 }
 
 TEST_F(HotInfoWindow, PaintsADarkBoxWithAWhiteBorderAndTheTextInItsColour) {
@@ -195,7 +205,7 @@ TEST_F(HotInfoWindow, TwoLinesMakeABoxAsWideAsTheLongerLineAndTwiceAsTall) {
   RECT two = BoxRect();
   EXPECT_EQ(one.right - one.left, two.right - two.left);
   EXPECT_EQ(2 * (one.bottom - one.top - 8), two.bottom - two.top - 8);
-  EXPECT_TRUE(TheHotInfo.Centered);
+  EXPECT_TRUE(infoBox->State().Centered);
   ExpectCentred(two);
 }
 
@@ -204,10 +214,10 @@ TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold)
   ASSERT_TRUE(ShowUntilHolding("Shuffle ON", 1));
   RECT before = BoxRect();
   SetCycle(700);
-  DisplayHotInfo(box_, "Shuffle OFF and a much longer text", 1);
-  EXPECT_EQ("Shuffle OFF and a much longer text", TheHotInfo.Text);
-  EXPECT_EQ(Holding, TheHotInfo.FadeState);
-  EXPECT_EQ(700, TheHotInfo.Delay);
+  infoBox->Display("Shuffle OFF and a much longer text", 1);
+  EXPECT_EQ("Shuffle OFF and a much longer text", infoBox->State().Text);
+  EXPECT_EQ(Holding, infoBox->State().FadeState);
+  EXPECT_EQ(700, infoBox->State().Delay);
   EXPECT_EQ(255, Observe().alpha);
   RECT after = BoxRect();
   EXPECT_GT(after.right - after.left, before.right - before.left);
@@ -218,41 +228,40 @@ TEST_F(HotInfoWindow, AShowWhileHoldingReplacesTheTextResizesAndRestartsTheHold)
 
 TEST_F(HotInfoWindow, AShowWhileFadingOutComesBackToFullOpacityAndHolds) {
   SetCycle(200);
-  DisplayHotInfo(box_, "first", 1);
-  ASSERT_TRUE(PumpMessagesUntil([] { return TheHotInfo.FadeState == FadingOut && TheHotInfo.Alpha < 200; }, 10000));
+  infoBox->Display("first", 1);
+  ASSERT_TRUE(PumpMessagesUntil([this] { return infoBox->State().FadeState == FadingOut && infoBox->State().Alpha < 200; }, 10000));
   SetCycle(50000);
-  DisplayHotInfo(box_, "second", 1);
-  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
-  ASSERT_TRUE(PumpMessagesUntil([] { return TheHotInfo.FadeState != FadingIn; }, 5000));
-  EXPECT_EQ(Holding, TheHotInfo.FadeState);
+  infoBox->Display("second", 1);
+  EXPECT_EQ(FadingIn, infoBox->State().FadeState);
+  ASSERT_TRUE(PumpMessagesUntil([this] { return infoBox->State().FadeState != FadingIn; }, 5000));
+  EXPECT_EQ(Holding, infoBox->State().FadeState);
   EXPECT_EQ((Observed{true, 255}), Observe());
 }
 
 TEST_F(HotInfoWindow, ACallFromAnotherThreadIsCarriedOutByTheWindowsThread) {
-  std::thread worker([&] { DisplayHotInfo(box_, "New title from the watcher", 1); });
+  std::thread worker([&] { infoBox->Display("New title from the watcher", 1); });
   worker.join();
   // Nothing of the display state was touched on the worker.
-  EXPECT_EQ(0u, TheHotInfo.TimerId);
+  EXPECT_EQ(0u, infoBox->State().TimerId);
   EXPECT_FALSE(Observe().visible);
   ASSERT_TRUE(PumpMessagesUntil([&] { return Observe().visible; }, 5000));
-  EXPECT_EQ("New title from the watcher", TheHotInfo.Text);
-  EXPECT_EQ(FadingIn, TheHotInfo.FadeState);
+  EXPECT_EQ("New title from the watcher", infoBox->State().Text);
+  EXPECT_EQ(FadingIn, infoBox->State().FadeState);
 }
 
 TEST_F(HotInfoWindow, NothingIsShownForAnEmptyTextOrWhileAMacroRuns) {
-  DisplayHotInfo(box_, "", 1);
-  std::atomic<bool> macroRunning{true};
-  SetHotInfoMuted([&] { return macroRunning.load(); });
-  DisplayHotInfo(box_, "muted", 1);
-  std::thread worker([&] { DisplayHotInfo(box_, "muted from a worker", 1); });
+  infoBox->Display("", 1);
+  macroRunning = true;
+  infoBox->Display("muted", 1);
+  std::thread worker([&] { infoBox->Display("muted from a worker", 1); });
   worker.join();
   PumpMessagesFor(200);
   EXPECT_FALSE(Observe().visible);
-  EXPECT_EQ(0u, TheHotInfo.TimerId);
-  EXPECT_EQ("", TheHotInfo.Text);
+  EXPECT_EQ(0u, infoBox->State().TimerId);
+  EXPECT_EQ("", infoBox->State().Text);
 
   macroRunning = false;
-  DisplayHotInfo(box_, "after the macro", 1);
+  infoBox->Display("after the macro", 1);
   EXPECT_TRUE(Observe().visible);
 }
 
@@ -306,7 +315,7 @@ bool GreenTextAppears(const std::function<void()>& show) {
 // Shows a text and waits, serving the test's windows, until its direct drawing is over.
 void ShowAndWaitForTheScreen(const std::function<void()>& show) {
   show();
-  EXPECT_TRUE(PumpMessagesUntil([] { return !DrawingInfoOnScreen(); }, 15000));
+  EXPECT_TRUE(PumpMessagesUntil([] { return !currentBox->DrawingOnScreen(); }, 15000));
 }
 
 TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
@@ -321,23 +330,23 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
   ASSERT_TRUE(ForegroundFillsWorkArea());
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
-  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "Straight on the screen", 1); }); }));
+  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { infoBox->Display("Straight on the screen", 1); }); }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
   EXPECT_TRUE(GreenTextAppears([&] {
     ShowAndWaitForTheScreen([&] {
-      std::thread worker([&] { DisplayHotInfo(box_, "From the watcher", 1); });
+      std::thread worker([&] { infoBox->Display("From the watcher", 1); });
       worker.join();
     });
   }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
-  SetHotInfoMuted([] { return true; });
-  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "During a macro", 1); }); }));
-  SetHotInfoMuted(nullptr);
-  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "", 1); }); }));
+  macroRunning = true;
+  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { infoBox->Display("During a macro", 1); }); }));
+  macroRunning = false;
+  EXPECT_FALSE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { infoBox->Display("", 1); }); }));
 
   PumpMessagesFor(100);
   EXPECT_FALSE(Observe().visible);
-  EXPECT_EQ(0u, TheHotInfo.TimerId);
+  EXPECT_EQ(0u, infoBox->State().TimerId);
 }
 
 // The built-in hold setting (50000) once froze the caller for minutes: the caller now returns
@@ -353,10 +362,10 @@ TEST_F(HotInfoWindow, TheDirectDrawingHoldsNoCallerAndANewerTextEndsTheOlder) {
   PumpMessagesFor(100);
   std::vector<COLORREF> before = ScreenStrip(400, 60);
 
-  DisplayHotInfo(box_, "The first title", 1);
-  EXPECT_TRUE(DrawingInfoOnScreen());
+  infoBox->Display("The first title", 1);
+  EXPECT_TRUE(infoBox->DrawingOnScreen());
   UpdateSettings([](TSettings& s) { s.Font.Cycle = 300; });
-  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { DisplayHotInfo(box_, "The second title", 1); }); }));
+  EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { infoBox->Display("The second title", 1); }); }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
 }
 
@@ -427,9 +436,7 @@ TEST(TrayMenuPrepare, MakesEveryItemOwnerDrawnAndFindsTheSubmenus) {
   HMENU tray = LoadTrayMenu(&resource);
   ASSERT_NE(nullptr, tray);
   RecordingDesktop desktop;
-  SetDesktop(&desktop);
-  EXPECT_TRUE(PrepareTrayMenu(tray));
-  SetDesktop(nullptr);
+  EXPECT_TRUE(PrepareTrayMenu(tray, desktop));
   EXPECT_TRUE(AllOwnerDrawn(tray));
   EXPECT_EQ(GetSubMenu(tray, 2), SettingsSubmenu);
   EXPECT_EQ(GetSubMenu(tray, 3), TimerSubmenu);
@@ -448,9 +455,7 @@ TEST(TrayMenuPrepare, AnEmptyMenuOrSubmenuFailsWithTheMenuMessage) {
   AppendMenuA(withEmptySubmenu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Settings");
   for (HMENU menu : {empty, withEmptySubmenu}) {
     RecordingDesktop desktop;
-    SetDesktop(&desktop);
-    EXPECT_FALSE(PrepareTrayMenu(menu));
-    SetDesktop(nullptr);
+    EXPECT_FALSE(PrepareTrayMenu(menu, desktop));
     ASSERT_EQ(1u, desktop.boxes.size());
     EXPECT_EQ("Cannot create main menu", desktop.boxes[0].text);
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -563,9 +568,7 @@ class TrayMenuDrawing : public ::testing::Test {
     tray_ = LoadTrayMenu(&resource_);
     ASSERT_NE(nullptr, tray_);
     RecordingDesktop desktop;
-    SetDesktop(&desktop);
-    ASSERT_TRUE(PrepareTrayMenu(tray_));
-    SetDesktop(nullptr);
+    ASSERT_TRUE(PrepareTrayMenu(tray_, desktop));
     saved_ = *CurrentSettings();
     savedLang_ = *CurrentLang();
   }

@@ -1,0 +1,17 @@
+// What an action runs with: the program's desktop, player link and macro runner, handed down
+// from the one place that makes them (the program at start-up, a fixture in the tests).
+#pragma once
+#include <functional>
+
+class Desktop;
+class MacroRunner;
+class PlayerLink;
+
+struct ActionContext {
+  Desktop& desktop;
+  PlayerLink& player;
+  MacroRunner& macros;
+  // What (index 0, set 1) runs: the hot button panel, set by the user interface at start-up
+  // before any hotkey can arrive. Empty: that command does nothing.
+  std::function<void()> openPanel;
+};
