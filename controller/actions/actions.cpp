@@ -10,10 +10,14 @@
 
 namespace {
 
-void Send(ActionContext& c, PlayerCommand command) { ReportOutcome(c.desktop, c.player.Send(command)); }
+template <PlayerCommand command>
+void Send(ActionContext& c) {
+  ReportOutcome(c.desktop, c.player.Send(command));
+}
 
 // The title after Previous and Next is shown only when the watcher does not show it anyway.
-void StepTrack(ActionContext& c, PlayerCommand command) {
+template <PlayerCommand command>
+void StepTrack(ActionContext& c) {
   SettingsSnapshot settings = CurrentSettings();
   ReportOutcome(c.desktop, c.player.Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
 }
@@ -27,9 +31,16 @@ void PlayTrack(ActionContext& c) {
                 [&desktop](const LinkResult& result) { ReportOutcome(desktop, result); });
 }
 
-void Toggle(ActionContext& c, PlayerSwitch which, bool TSettings::*showState) {
+// Flips a switch; with its setting on, the new state is shown.
+template <PlayerSwitch which, bool TSettings::*showState>
+void Toggle(ActionContext& c) {
   ReportOutcome(c.desktop, c.player.Toggle(which, CurrentSettings().get()->*showState));
 }
+
+void Restart(ActionContext& c) { ReportOutcome(c.desktop, c.player.Restart()); }
+void StartPlayer(ActionContext& c) { ReportOutcome(c.desktop, c.player.Start(CurrentSettings()->WinAmpPath)); }
+void ShowHotInfo(ActionContext& c) { ReportOutcome(c.desktop, c.player.ReadHotInfo(), mb::kIconError); }
+void RunMacros(ActionContext& c) { c.macros.RunFile(c); }
 
 // Virtual-key codes of the arrow keys.
 constexpr uint8_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
@@ -37,30 +48,28 @@ constexpr uint8_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28;
 }  // namespace
 
 const TActionInfo ActionCatalogue[ActionCount] = {
-    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", [](ActionContext& c) { PlayTrack(c); }},
-    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", [](ActionContext& c) { StepTrack(c, PlayerCommand::Prev); }},
-    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", [](ActionContext& c) { Send(c, PlayerCommand::Pause); }},
-    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", [](ActionContext& c) { Send(c, PlayerCommand::Stop); }},
-    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", [](ActionContext& c) { StepTrack(c, PlayerCommand::Next); }},
-    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", [](ActionContext& c) { Send(c, PlayerCommand::Close); }},
-    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.Restart()); }},
-    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", [](ActionContext& c) { Send(c, PlayerCommand::FadeOutStop); }},
-    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", [](ActionContext& c) { Send(c, PlayerCommand::StopAfterCurrent); }},
-    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", [](ActionContext& c) { Send(c, PlayerCommand::FileInfo); }},
-    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", [](ActionContext& c) { Send(c, PlayerCommand::Visualisation); }},
-    {12, "On/Off Shuffle", "S", 'S', 12, 213, "SetShuffle",
-     [](ActionContext& c) { Toggle(c, PlayerSwitch::Shuffle, &TSettings::ShowShuffleStatus); }},
-    {13, "On/Off Repeat", "G", 'G', 13, 214, "SetRepeat",
-     [](ActionContext& c) { Toggle(c, PlayerSwitch::Repeat, &TSettings::ShowRepeatStatus); }},
-    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", [](ActionContext& c) { Send(c, PlayerCommand::Bookmark); }},
-    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", [](ActionContext& c) { Send(c, PlayerCommand::AudioCd); }},
-    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.Start(CurrentSettings()->WinAmpPath)); }},
-    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", [](ActionContext& c) { ReportOutcome(c.desktop, c.player.ReadHotInfo(), mb::kIconError); }},
-    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", [](ActionContext& c) { Send(c, PlayerCommand::VolumeUp); }},
-    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", [](ActionContext& c) { Send(c, PlayerCommand::VolumeDown); }},
-    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", [](ActionContext& c) { Send(c, PlayerCommand::Forward5Sec); }},
-    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", [](ActionContext& c) { Send(c, PlayerCommand::Back5Sec); }},
-    {22, "Execute macros", "L", 'L', 20, 201, "Macros", [](ActionContext& c) { c.macros.RunFile(c); }},
+    {1, "Play Track", "X", 'X', 1, 202, "PlayTrack", PlayTrack},
+    {2, "Previous Track", "Z", 'Z', 2, 203, "PrevTrack", StepTrack<PlayerCommand::Prev>},
+    {3, "Pause Track", "C", 'C', 3, 204, "PauseTrack", Send<PlayerCommand::Pause>},
+    {4, "Stop Track", "V", 'V', 4, 205, "StopTrack", Send<PlayerCommand::Stop>},
+    {5, "Next Track", "B", 'B', 5, 206, "NextTrack", StepTrack<PlayerCommand::Next>},
+    {6, "Close WinAmp", "Q", 'Q', 6, 207, "CloseWinamp", Send<PlayerCommand::Close>},
+    {7, "Restart WinAmp", "A", 'A', 7, 208, "RestartWinamp", Restart},
+    {8, "Fade Out And Stop Track", "T", 'T', 8, 209, "FadeOutAndStopTrack", Send<PlayerCommand::FadeOutStop>},
+    {9, "Stop After Current Track", "W", 'W', 9, 210, "StopAfterTrack", Send<PlayerCommand::StopAfterCurrent>},
+    {10, "Show Track Info", "U", 'U', 10, 211, "TrackInfo", Send<PlayerCommand::FileInfo>},
+    {11, "Run Plug-in", "P", 'P', 11, 212, "RunPlugin", Send<PlayerCommand::Visualisation>},
+    {12, "On/Off Shuffle", "S", 'S', 12, 213, "SetShuffle", Toggle<PlayerSwitch::Shuffle, &TSettings::ShowShuffleStatus>},
+    {13, "On/Off Repeat", "G", 'G', 13, 214, "SetRepeat", Toggle<PlayerSwitch::Repeat, &TSettings::ShowRepeatStatus>},
+    {14, "Add Track To BookMark", "H", 'H', 14, 215, "AddToBookMark", Send<PlayerCommand::Bookmark>},
+    {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", Send<PlayerCommand::AudioCd>},
+    {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", StartPlayer},
+    {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", ShowHotInfo},
+    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", Send<PlayerCommand::VolumeUp>},
+    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", Send<PlayerCommand::VolumeDown>},
+    {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", Send<PlayerCommand::Forward5Sec>},
+    {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", Send<PlayerCommand::Back5Sec>},
+    {22, "Execute macros", "L", 'L', 20, 201, "Macros", RunMacros},
 };
 
 const TActionInfo* FindAction(int number) {

@@ -145,7 +145,8 @@ void MacroRunner::RunFile(ActionContext& context) {
       return;
     }
     waitingRuns_ = 0;
-    macroThread_ = threads_.Start("macro thread", [this, &context](const StopSignal& stop) { ThreadBody(context, stop); });
+    macroThread_ =
+        threads_.Start("macro thread", [this, &context](const StopSignal& stop) { ThreadBody(context, stop); });
     if (macroThread_) return;
   }
   // No thread to be had: run here, as before.

@@ -16,7 +16,10 @@ class ProgramParts {
  public:
   // `desktop` and `port` outlive the parts.
   ProgramParts(Desktop& desktop, PlayerPort& port)
-      : player(port, desktop, threads), macros(threads), actions{desktop, player, macros, {}}, workers(actions, threads) {}
+      : player(port, desktop, threads),
+        macros(threads),
+        actions{desktop, player, macros, {}},
+        workers(actions, threads) {}
   ProgramParts(const ProgramParts&) = delete;
   ProgramParts& operator=(const ProgramParts&) = delete;
 

@@ -108,7 +108,11 @@ class PlayerFixture : public ::testing::Test {
   ActionContext& actions = parts.actions;
 
   void SetUp() override {
-    UpdateSettings([](TSettings& s) { s = TSettings(); s.WinampHdr = kClass; s.WinAmpPath = "C:\\Program Files\\WinAmp\\"; });
+    UpdateSettings([](TSettings& s) {
+      s = TSettings();
+      s.WinampHdr = kClass;
+      s.WinAmpPath = "C:\\Program Files\\WinAmp\\";
+    });
     PublishLang(TLang());
   }
   // Every thread ends before the doubles it uses go away.
