@@ -42,29 +42,19 @@ void ClockBody(ActionContext& actions, const std::string& timeText, const StopSi
 // under way (a player that hangs can hold one for seconds) reaches the tray or the screen. The
 // stop is asked under the workers' lock, and an icon is handed on under it, so an icon either
 // goes before the stop (and so before the program's own icon that follows it) or not at all.
-class WatcherDesktop : public Desktop {
+class WatcherDesktop : public ForwardingDesktop {
  public:
   WatcherDesktop(Desktop& desktop, std::mutex& lock, const StopSignal& stop)
-      : desktop_(desktop), lock_(lock), stop_(stop) {}
-  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
-    return desktop_.ShowMessageBox(text, caption, flags);
-  }
+      : ForwardingDesktop(desktop), lock_(lock), stop_(stop) {}
   void DisplayHotInfo(const std::string& text, int lines) override {
-    if (!stop_.Requested()) desktop_.DisplayHotInfo(text, lines);
+    if (!stop_.Requested()) ForwardingDesktop::DisplayHotInfo(text, lines);
   }
   void SetTrayStatus(TrayStatus status) override {
     std::lock_guard<std::mutex> hold(lock_);
-    if (!stop_.Requested()) desktop_.SetTrayStatus(status);
+    if (!stop_.Requested()) ForwardingDesktop::SetTrayStatus(status);
   }
-  int StartProgram(const std::string& file, const std::string& folder) override {
-    return desktop_.StartProgram(file, folder);
-  }
-  void Sleep(unsigned milliseconds) override { desktop_.Sleep(milliseconds); }
-  uint32_t TickCount() override { return desktop_.TickCount(); }
-  LocalTime Now() override { return desktop_.Now(); }
 
  private:
-  Desktop& desktop_;
   std::mutex& lock_;
   const StopSignal& stop_;
 };

@@ -45,6 +45,26 @@ class Desktop {
   virtual LocalTime Now() = 0;
 };
 
+// A desktop that hands every call on to another; a wrapper overrides only what it changes.
+class ForwardingDesktop : public Desktop {
+ public:
+  explicit ForwardingDesktop(Desktop& inner) : inner_(inner) {}
+  int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    return inner_.ShowMessageBox(text, caption, flags);
+  }
+  void DisplayHotInfo(const std::string& text, int lines) override { inner_.DisplayHotInfo(text, lines); }
+  void SetTrayStatus(TrayStatus status) override { inner_.SetTrayStatus(status); }
+  int StartProgram(const std::string& file, const std::string& folder) override {
+    return inner_.StartProgram(file, folder);
+  }
+  void Sleep(unsigned milliseconds) override { inner_.Sleep(milliseconds); }
+  uint32_t TickCount() override { return inner_.TickCount(); }
+  LocalTime Now() override { return inner_.Now(); }
+
+ private:
+  Desktop& inner_;
+};
+
 // At most one failure box (OK only, with the warning or error icon) of each text and caption is
 // open at a time, whoever asks for it (a hotkey, a timer, a worker, the web remote): a phone
 // tapping a failing command five times must not leave five boxes, nor nest five modal loops.

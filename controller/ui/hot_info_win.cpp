@@ -107,8 +107,7 @@ bool ForegroundFillsWorkArea() {
 }
 
 void HotInfoBox::Show(const std::string& text, int32_t delay) {
-  HWND mainWnd = window_;
-  WindowTimer timer(mainWnd);
+  WindowTimer timer(window_);
   if (!BeginHotInfoShow(state_, text, delay, Transparency(), timer)) return;
 
   RECT measured{0, 0, 0, 0};
@@ -121,40 +120,38 @@ void HotInfoBox::Show(const std::string& text, int32_t delay) {
   }
   HotInfoRect box = PlaceHotInfoBox(measured.right, textHeight, WorkArea());
 
-  if (setLayered_) setLayered_(mainWnd, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
-  SetWindowPos(mainWnd, HWND_TOPMOST, box.left, box.top, box.right - box.left, box.bottom - box.top,
+  if (setLayered_) setLayered_(window_, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
+  SetWindowPos(window_, HWND_TOPMOST, box.left, box.top, box.right - box.left, box.bottom - box.top,
                SWP_NOACTIVATE | SWP_NOSENDCHANGING);
-  if (IsWindowVisible(mainWnd))
-    InvalidateRect(mainWnd, nullptr, FALSE);
+  if (IsWindowVisible(window_))
+    InvalidateRect(window_, nullptr, FALSE);
   else
-    ShowWindow(mainWnd, SW_SHOWNA);
+    ShowWindow(window_, SW_SHOWNA);
 }
 
 void HotInfoBox::Tick() {
-  HWND mainWnd = window_;
-  WindowTimer timer(mainWnd);
+  WindowTimer timer(window_);
   if (AdvanceHotInfo(state_, Transparency(), timer)) {
     // Stay above top-most windows that came up meanwhile.
-    SetWindowPos(mainWnd, HWND_TOPMOST, 0, 0, 0, 0,
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
-    if (setLayered_) setLayered_(mainWnd, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
+    if (setLayered_) setLayered_(window_, 0, static_cast<BYTE>(state_.Alpha), LWA_ALPHA);
   } else {
-    ShowWindow(mainWnd, SW_HIDE);
+    ShowWindow(window_, SW_HIDE);
   }
 }
 
 void HotInfoBox::Paint() {
-  HWND mainWnd = window_;
   RECT update;
-  if (!GetUpdateRect(mainWnd, &update, FALSE)) return;
+  if (!GetUpdateRect(window_, &update, FALSE)) return;
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(mainWnd, &ps);
+  HDC dc = BeginPaint(window_, &ps);
   if (!dc) return;
   HGDIOBJ oldFont = SelectObject(dc, font_);
   HGDIOBJ oldBrush = SelectObject(dc, brush_);
   HGDIOBJ oldPen = SelectObject(dc, pen_);
   RECT r;
-  GetClientRect(mainWnd, &r);
+  GetClientRect(window_, &r);
   Rectangle(dc, 0, 0, r.right, r.bottom);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, static_cast<COLORREF>(CurrentSettings()->Font.Color));
@@ -166,7 +163,7 @@ void HotInfoBox::Paint() {
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
   SelectObject(dc, oldFont);
-  EndPaint(mainWnd, &ps);
+  EndPaint(window_, &ps);
 }
 
 namespace {

@@ -23,10 +23,11 @@ const char* const kPlayerClass = "Winamp v1.x";
 
 std::string TestPlayerExe() { return wt::OutDir() + "testplayer.exe"; }
 
-// Records message boxes instead of showing them; everything else is the real desktop's.
-class BoxRecorder : public Desktop {
+// Records message boxes instead of showing them and drops hot info and tray changes; the rest is
+// the real desktop's.
+class BoxRecorder : public ForwardingDesktop {
  public:
-  explicit BoxRecorder(Desktop& real) : real_(real) {}
+  explicit BoxRecorder(Desktop& real) : ForwardingDesktop(real) {}
   std::vector<std::string> boxes;
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
     std::ostringstream box;
@@ -36,15 +37,6 @@ class BoxRecorder : public Desktop {
   }
   void DisplayHotInfo(const std::string&, int) override {}
   void SetTrayStatus(TrayStatus) override {}
-  int StartProgram(const std::string& file, const std::string& folder) override {
-    return real_.StartProgram(file, folder);
-  }
-  void Sleep(unsigned ms) override { real_.Sleep(ms); }
-  uint32_t TickCount() override { return real_.TickCount(); }
-  LocalTime Now() override { return real_.Now(); }
-
- private:
-  Desktop& real_;
 };
 
 using wt::ProcessOf;
