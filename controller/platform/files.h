@@ -10,6 +10,9 @@ bool IsFolder(const std::string& path);
 // The program's test for an existing file: it can be opened for reading with read sharing.
 // A folder, or a file another program holds open without read sharing, counts as missing.
 bool IsReadableFile(const std::string& path);
+// True only when the system says there is no such file (or no folder on its path): a file
+// that is there but held or refused is not missing.
+bool IsMissingFile(const std::string& path);
 
 enum class FileReadResult { Ok, Missing, Failed };
 

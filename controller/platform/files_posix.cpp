@@ -30,6 +30,11 @@ bool IsReadableFile(const std::string& path) {
   return true;
 }
 
+bool IsMissingFile(const std::string& path) {
+  struct stat info;
+  return stat(NativePath(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 InputFile::InputFile(const std::string& path)
     : handle_(open(NativePath(path).c_str(), O_RDONLY)), openResult_(FileReadResult::Ok) {
   if (handle_ < 0) {

@@ -33,10 +33,12 @@ bool EnsureStore(SettingsFileOutcome& outcome) {
   const std::string path = SettingsFilePath();
   {
     std::lock_guard<std::mutex> hold(storeLock);
-    if (store && store->FileName == path && IsReadableFile(path)) return true;
+    if (store && store->FileName == path && !IsMissingFile(path)) return true;
   }
-  // A failed generation is for the caller to tell; the store works all the same.
-  if (!IsReadableFile(path)) outcome = GenerateIniFile();
+  // Only a file that is not there is generated: one that another program holds for a moment
+  // keeps the user's settings. A failed generation is for the caller to tell; the store works
+  // all the same.
+  if (IsMissingFile(path)) outcome = GenerateIniFile();
   auto fresh = std::make_unique<IniFile>(path);
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   storesMade.fetch_add(1);

@@ -20,6 +20,7 @@ TEST_P(LockedIniFile, ReadsDefaultsAndKeepsItsContent) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, lock);
   EXPECT_FALSE(IsReadableFile(path));
+  EXPECT_FALSE(IsMissingFile(path));  // held, not gone: the settings store does not replace it
   {
     IniFile ini(path, GetParam());
     EXPECT_EQ("DEF", ini.ReadString("S", "K", "DEF"));

@@ -89,6 +89,10 @@ TEST(FileHelpers, ProgramPathsWithBackslashesWork) {
   EXPECT_TRUE(IsReadableFile(lang + "one.lng"));
   EXPECT_FALSE(IsReadableFile(lang));  // a folder counts as missing
   EXPECT_FALSE(IsReadableFile(lang + "none.lng"));
+  EXPECT_FALSE(IsMissingFile(lang + "one.lng"));
+  EXPECT_FALSE(IsMissingFile(lang));
+  EXPECT_TRUE(IsMissingFile(lang + "none.lng"));
+  EXPECT_TRUE(IsMissingFile(lang + "none\\one.lng"));
 
   std::string content;
   EXPECT_EQ(FileReadResult::Ok, ReadWholeFile(lang + "one.lng", content));

@@ -43,6 +43,24 @@ std::string TitleOf(HWND window) {
   return text;
 }
 
+BOOL CALLBACK AppendStaticText(HWND child, LPARAM data) {
+  char cls[16] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  if (std::string(cls) == "Static") *reinterpret_cast<std::string*>(data) += " | " + TitleOf(child);
+  return TRUE;
+}
+
+// The titles and labels of a process's dialogs, to tell in a failure which one appeared.
+std::string DescribeDialogsOf(DWORD process) {
+  std::string description;
+  for (HWND d : DialogsOf(process)) {
+    description += "[" + TitleOf(d);
+    if (TitleOf(d) != "Quorlin Settings") EnumChildWindows(d, AppendStaticText, reinterpret_cast<LPARAM>(&description));
+    description += "] ";
+  }
+  return description;
+}
+
 // Waits for a dialog of `process` titled `title`.
 HWND WaitForDialog(DWORD process, const std::string& title) {
   HWND found = nullptr;
@@ -183,7 +201,7 @@ TEST_F(DialogTest, SettingsShowTheFileInTheLanguageTextsAndClosingStoresEveryFie
   // A second Settings command while it is open does nothing.
   Command(IDM_SETTINGS);
   ASSERT_TRUE(CommandsHandled());
-  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size());
+  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size()) << DescribeDialogsOf(quorlin.Id());
 
   SetText(dialog, IDC_FONT_CYCLE, "");
   SetText(dialog, IDC_FONT_NAME, "Tahoma");
@@ -341,7 +359,7 @@ TEST_F(DialogTest, ARussianLanguageFileRenamesTheDialogWhichIsStillFoundWhenOpen
 
   Command(IDM_SETTINGS);
   ASSERT_TRUE(CommandsHandled());
-  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size());
+  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size()) << DescribeDialogsOf(quorlin.Id());
   EXPECT_TRUE(Closes(dialog));
 }
 
@@ -386,7 +404,7 @@ TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
 
   Command(IDM_ABOUT);
   ASSERT_TRUE(CommandsHandled());
-  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size());
+  EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size()) << DescribeDialogsOf(quorlin.Id());
   // Esc and Enter do not end it.
   PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
   PostMessageA(about, WM_COMMAND, IDOK, 0);

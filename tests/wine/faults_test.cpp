@@ -151,6 +151,32 @@ TEST_F(QuorlinFaults, TheSettingsFileDeletedReadOnlyOrJunkWhileRunning) {
 // No message boxes of any process are up: a storm would leave some.
 bool NoMessageBox() { return FindWindowA("#32770", nullptr) == nullptr; }
 
+// A backup tool, a virus scanner or an editor saving the file may hold it for a moment
+// without sharing: that is no missing file, and the user's settings are not replaced.
+TEST_F(QuorlinFaults, ASettingsFileHeldByAnotherProgramIsNotReplaced) {
+  const std::string ini = folder.Path() + "Quorlin.ini";
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\nWarningOnClose=False\r\n[Timer]\r\nMinToAction=42\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  PostMessageA(main, WM_COMMAND, 219, 0);  // timer action 18, saved at once
+  ASSERT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "18"; }, kWait));
+
+  HANDLE held = CreateFileA(ini.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  // Sent, so that it returns once handled: a box would hold it until the time-out.
+  DWORD_PTR result = 0;
+  EXPECT_NE(0, SendMessageTimeoutA(main, WM_COMMAND, 220, 0, SMTO_ABORTIFHUNG, 5000, &result));  // saves
+  EXPECT_TRUE(NoMessageBox());
+  CloseHandle(held);
+  EXPECT_EQ("42", IniValue("Timer", "MinToAction")) << folder.ReadFile("Quorlin.ini");
+
+  PostMessageA(main, WM_COMMAND, 220, 0);  // released, the next save is stored
+  EXPECT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "19"; }, kWait));
+  EXPECT_EQ("42", IniValue("Timer", "MinToAction"));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(quorlin.WaitExit(kWait));
+}
+
 TEST_F(QuorlinFaults, APlayerKilledWhileTheWorkersAndTheWebRemoteAreBusyAndStartedAgain) {
   wt::UseSockets();
   const int port = wt::FreePort();
