@@ -12,34 +12,35 @@ namespace {
 
 template <PlayerCommand command>
 void Send(ActionContext& c) {
-  ReportOutcome(c.desktop, c.player.Send(command));
+  ReportOutcome(c.desktop, c.settings, c.player.Send(command));
 }
 
 // The title after Previous and Next is shown only when the watcher does not show it anyway.
 template <PlayerCommand command>
 void StepTrack(ActionContext& c) {
-  SettingsSnapshot settings = CurrentSettings();
-  ReportOutcome(c.desktop, c.player.Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
+  SettingsSnapshot settings = c.settings.Current();
+  ReportOutcome(c.desktop, c.settings, c.player.Send(command, settings->ShowPrevNextTrackInfo && !settings->ShowInfoOnPlay));
 }
 
 // Plays once the player's window is there; when it has to be started first, the outcome is
 // shown from the message loop.
 void PlayTrack(ActionContext& c) {
-  SettingsSnapshot settings = CurrentSettings();
+  SettingsSnapshot settings = c.settings.Current();
   Desktop& desktop = c.desktop;
+  const SettingsStore& store = c.settings;
   c.player.Play(settings->WinAmpPath, settings->ShowInfoOnPlay,
-                [&desktop](const LinkResult& result) { ReportOutcome(desktop, result); });
+                [&desktop, &store](const LinkResult& result) { ReportOutcome(desktop, store, result); });
 }
 
 // Flips a switch; with its setting on, the new state is shown.
 template <PlayerSwitch which, bool TSettings::*showState>
 void Toggle(ActionContext& c) {
-  ReportOutcome(c.desktop, c.player.Toggle(which, CurrentSettings().get()->*showState));
+  ReportOutcome(c.desktop, c.settings, c.player.Toggle(which, c.settings.Current().get()->*showState));
 }
 
-void Restart(ActionContext& c) { ReportOutcome(c.desktop, c.player.Restart()); }
-void StartPlayer(ActionContext& c) { ReportOutcome(c.desktop, c.player.Start(CurrentSettings()->WinAmpPath)); }
-void ShowHotInfo(ActionContext& c) { ReportOutcome(c.desktop, c.player.ReadHotInfo(), mb::kIconError); }
+void Restart(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.Restart()); }
+void StartPlayer(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.Start(c.settings.Current()->WinAmpPath)); }
+void ShowHotInfo(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.ReadHotInfo(), mb::kIconError); }
 void RunMacros(ActionContext& c) { c.macros.RunFile(c); }
 
 // Virtual-key codes of the arrow keys.
@@ -80,9 +81,9 @@ void RunAction(ActionContext& context, int number) {
   if (const TActionInfo* action = FindAction(number)) action->Run(context);
 }
 
-void IncorrectActionBox(Desktop& desktop) {
-  LangSnapshot lang = CurrentLang();
-  desktop.ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
+void IncorrectActionBox(ActionContext& context) {
+  LangSnapshot lang = context.settings.Lang();
+  context.desktop.ShowMessageBox(lang->Other.IncorrectAction, lang->Other.Error, mb::kIconWarning);
 }
 
 void ExecAction(ActionContext& context, uint8_t index, uint8_t set) {
@@ -90,13 +91,13 @@ void ExecAction(ActionContext& context, uint8_t index, uint8_t set) {
     if (index < ActionCount)
       ActionCatalogue[index].Run(context);
     else
-      IncorrectActionBox(context.desktop);
+      IncorrectActionBox(context);
   }
   if (set == 1) {
     if (index == 0) {
       if (context.openPanel) context.openPanel();
     } else {
-      IncorrectActionBox(context.desktop);
+      IncorrectActionBox(context);
     }
   }
 }

@@ -30,7 +30,7 @@ const TActionInfo* FindAction(int number);
 // Any other set does nothing.
 void ExecAction(ActionContext& context, uint8_t index, uint8_t set);
 
-void IncorrectActionBox(Desktop& desktop);
+void IncorrectActionBox(ActionContext& context);
 
 // Runs action `number` (1..22) on the calling thread, as the catalogue's row does; nothing outside.
 void RunAction(ActionContext& context, int number);

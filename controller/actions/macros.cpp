@@ -97,10 +97,10 @@ bool MacroRunner::RunningHere() {
 
 void MacroRunner::RunHere(ActionContext& context, const StopSignal* stop) {
   RunScope run(*this);
-  InputFile file(ProgramFolder() + "Macros.txt");
+  InputFile file(context.settings.ProgramFolder() + "Macros.txt");
   if (file.OpenResult() != FileReadResult::Ok) {
     run.End();
-    LangSnapshot lang = CurrentLang();
+    LangSnapshot lang = context.settings.Lang();
     context.desktop.ShowMessageBox(lang->Errors.CannotFoundMacrosFile, lang->Other.Error, mb::kIconError);
     return;
   }

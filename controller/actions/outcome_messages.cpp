@@ -41,20 +41,21 @@ void Show(const UserMessage& message, Desktop& desktop) {
   }
 }
 
-void ReportOutcome(Desktop& desktop, const LinkResult& result, unsigned notRunningFlags) {
-  Show(MessageFor(result, *CurrentLang(), notRunningFlags), desktop);
+void ReportOutcome(Desktop& desktop, const SettingsStore& settings, const LinkResult& result,
+                   unsigned notRunningFlags) {
+  Show(MessageFor(result, *settings.Lang(), notRunningFlags), desktop);
 }
 
-void ReportOutcome(Desktop& desktop, SettingsFileOutcome outcome) {
-  Show(MessageFor(outcome, *CurrentLang()), desktop);
+void ReportOutcome(Desktop& desktop, const SettingsStore& settings, SettingsFileOutcome outcome) {
+  Show(MessageFor(outcome, *settings.Lang()), desktop);
 }
 
-SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop) {
-  const LangSnapshot lang = CurrentLang();
+SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop, const SettingsStore& settings) {
+  const LangSnapshot lang = settings.Lang();
   if (desktop.ShowMessageBox(lang->Other.qGenIniFile1 + "\r\n" + lang->Other.qGenIniFile2, lang->Other.Confirm,
                              mb::kYesNo | mb::kIconInformation) != mb::kIdYes)
     return SettingsFileOutcome::Declined;
-  SettingsFileOutcome outcome = GenerateIniFile();
-  ReportOutcome(desktop, outcome);
+  SettingsFileOutcome outcome = GenerateIniFile(settings.FilePath());
+  ReportOutcome(desktop, settings, outcome);
   return outcome;
 }

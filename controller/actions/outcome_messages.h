@@ -23,9 +23,10 @@ UserMessage MessageFor(SettingsFileOutcome outcome, const TLang& lang);
 
 void Show(const UserMessage& message, Desktop& desktop);
 
-// MessageFor with the language in force, then Show on `desktop`.
-void ReportOutcome(Desktop& desktop, const LinkResult& result, unsigned notRunningFlags = mb::kIconWarning);
-void ReportOutcome(Desktop& desktop, SettingsFileOutcome outcome);
+// MessageFor with the language in force of `settings`, then Show on `desktop`.
+void ReportOutcome(Desktop& desktop, const SettingsStore& settings, const LinkResult& result,
+                   unsigned notRunningFlags = mb::kIconWarning);
+void ReportOutcome(Desktop& desktop, const SettingsStore& settings, SettingsFileOutcome outcome);
 
 // "Generate INI" from the menu: asks first, then writes the default file and tells a failure.
-SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop);
+SettingsFileOutcome GenerateIniFileOnRequest(Desktop& desktop, const SettingsStore& settings);

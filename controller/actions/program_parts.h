@@ -1,6 +1,6 @@
-// The program's portable parts, made in one place and wired to each other: one owner for every
-// thread, the player link over a port, the macro runner, the context actions run with, and the
-// workers. The program makes one over the Win32 desktop and player port; a test makes one over
+// The program's portable parts, made in one place and wired to each other: the settings store,
+// one owner for every thread, the player link over a port, the macro runner, the context actions
+// run with, and the workers. The program makes one over the Win32 desktop and player port; a test makes one over
 // its doubles, the same way.
 #pragma once
 #include <string>
@@ -11,14 +11,16 @@
 #include "actions/workers.h"
 #include "platform/threads.h"
 #include "player/player_link.h"
+#include "settings/settings.h"
 
 class ProgramParts {
  public:
-  // `desktop` and `port` outlive the parts.
-  ProgramParts(Desktop& desktop, PlayerPort& port)
-      : player(port, desktop, threads),
+  // `desktop` and `port` outlive the parts; `programFolder` ends with its separator.
+  ProgramParts(Desktop& desktop, PlayerPort& port, const std::string& programFolder)
+      : settings(programFolder),
+        player(port, settings, desktop, threads),
         macros(threads),
-        actions{desktop, player, macros, {}},
+        actions{desktop, settings, player, macros, {}},
         workers(actions, threads) {}
   ProgramParts(const ProgramParts&) = delete;
   ProgramParts& operator=(const ProgramParts&) = delete;
@@ -32,7 +34,8 @@ class ProgramParts {
     return threads.StopAll(waitMs);
   }
 
-  ThreadOwner threads;  // first made, last gone: every other part may start threads on it
+  SettingsStore settings;  // outlives every thread, which may read it to the end
+  ThreadOwner threads;     // made before, gone after every part that may start threads on it
   PlayerLink player;
   MacroRunner macros;
   ActionContext actions;

@@ -23,9 +23,9 @@ TimerRun TimerRunFor(int32_t timerAction) {
 }
 
 void RunTimerAction(ActionContext& context) {
-  TimerRun run = TimerRunFor(CurrentSettings()->Timer.Action);
+  TimerRun run = TimerRunFor(context.settings.Current()->Timer.Action);
   if (!run.action) {
-    ReportOutcome(context.desktop, context.player.Send(PlayerCommand::Stop));
+    ReportOutcome(context.desktop, context.settings, context.player.Send(PlayerCommand::Stop));
     return;
   }
   for (int i = 0; i < run.times; ++i) ExecAction(context, static_cast<uint8_t>(run.action->Number - 1), 0);
@@ -45,37 +45,37 @@ bool ClockTimeReached(const ClockTime& at, const LocalTime& now) {
   return at.hour == now.hour && at.minute == now.minute;
 }
 
-void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, Desktop& desktop) {
+void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, ActionContext& context) {
   bool disarmed = false;
   // Checked inside the change: a disarm from the menu asks the stop before it clears the flag,
   // so a new arming that follows it is never undone here.
-  UpdateSettings([&](TSettings& s) {
+  context.settings.Update([&](TSettings& s) {
     if (stop.Requested()) return;
     s.Timer.*armed = false;
     disarmed = true;
   });
-  if (disarmed && save) ReportOutcome(desktop, SaveSettings());
+  if (disarmed && save) ReportOutcome(context.desktop, context.settings, context.settings.Save());
 }
 
 bool CountdownTimer::Poll(ActionContext& context, const StopSignal& stop) {
   if (watch_.Elapsed(context.desktop.TickCount()) < wait_) return true;
   RunTimerAction(context);
-  DisarmTimer(&TTimer::ActionAfterTimeOn, stop, true, context.desktop);
+  DisarmTimer(&TTimer::ActionAfterTimeOn, stop, true, context);
   return false;
 }
 
 bool ClockTimer::Poll(ActionContext& context, const StopSignal& stop) {
   Desktop& desktop = context.desktop;
   if (!at_) {
-    LangSnapshot lang = CurrentLang();
+    LangSnapshot lang = context.settings.Lang();
     desktop.ShowMessageBox(lang->Errors.CannotGetTimeForAction1 + "\r\n" + lang->Errors.CannotGetTimeForAction2,
                            lang->Other.Error, mb::kIconWarning);
     // Nothing is armed any more: the menu must not show a mark for it.
-    DisarmTimer(&TTimer::ActionInTimeOn, stop, false, desktop);
+    DisarmTimer(&TTimer::ActionInTimeOn, stop, false, context);
     return false;
   }
   if (!ClockTimeReached(*at_, desktop.Now())) return true;
   RunTimerAction(context);
-  DisarmTimer(&TTimer::ActionInTimeOn, stop, true, desktop);
+  DisarmTimer(&TTimer::ActionInTimeOn, stop, true, context);
   return false;
 }

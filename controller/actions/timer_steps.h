@@ -80,6 +80,7 @@ class ClockTimer {
 };
 
 // The end of a timer: its armed flag (a member of TTimer) cleared and, after an action, the
-// settings saved (a failure told on `desktop`). Nothing when the timer was ended from outside
-// meanwhile (disarmed, or the program shuts down): the flag then already says what the user chose.
-void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, Desktop& desktop);
+// settings saved (a failure told on the context's desktop). Nothing when the timer was ended from
+// outside meanwhile (disarmed, or the program shuts down): the flag then already says what the
+// user chose.
+void DisarmTimer(bool TTimer::*armed, const StopSignal& stop, bool save, ActionContext& context);

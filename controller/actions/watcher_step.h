@@ -23,7 +23,7 @@ struct ShownTitle {
 
 class StatusWatcher {
  public:
-  // `loadCount` is SettingsLoadCount() at the start; `shown` what an earlier watcher showed.
+  // `loadCount` is the settings store's LoadCount() at the start; `shown` what an earlier watcher showed.
   StatusWatcher(uint32_t loadCount, ShownTitle shown) : loads_(loadCount), shown_(std::move(shown)) {}
 
   // One pass. Answers false, after putting the program's own icon back, when neither setting

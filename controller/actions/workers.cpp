@@ -62,7 +62,7 @@ class WatcherDesktop : public ForwardingDesktop {
 void AutoSaveBody(ActionContext& actions, const StopSignal& stop) {
   AutoSaver saver(actions.desktop.TickCount());
   PollUntilStopped(stop, WorkerPollMs,
-                   [&] { return saver.Poll(*CurrentSettings(), actions.player, actions.desktop); });
+                   [&] { return saver.Poll(*actions.settings.Current(), actions.player, actions.desktop); });
 }
 
 struct TimerParameters {
@@ -73,8 +73,8 @@ struct TimerParameters {
 // Arming reads the timer's values from the settings file as it is now, not from memory. A file
 // that has gone missing gives the defaults: arming never writes the file (it is made again by
 // the next load or save).
-TimerParameters ReadArmingParameters(bool clock) {
-  std::unique_ptr<IniBackend> file = MakeIniBackend(IniBackendKind::Platform, SettingsFilePath());
+TimerParameters ReadArmingParameters(SettingsStore& settings, bool clock) {
+  std::unique_ptr<IniBackend> file = MakeIniBackend(IniBackendKind::Platform, settings.FilePath());
   auto integer = [&](const char* key, int32_t def) {
     bool whole = false;
     int32_t value = TextToIntLoose(file->Read("Timer", key, ""), &whole);
@@ -86,7 +86,7 @@ TimerParameters ReadArmingParameters(bool clock) {
   else
     read.minutes = integer("MinToAction", 1);
   const int32_t action = integer("Action", 4);
-  UpdateSettings([&](TSettings& s) {
+  settings.Update([&](TSettings& s) {
     if (clock)
       s.Timer.TimeToAction = read.timeText;
     else
@@ -107,7 +107,7 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   StatusWatcher status(loadCount, shown);
   WatcherDesktop desktop(actions_.desktop, lock_, stop);
   PollUntilStopped(stop, WorkerPollMs, [&] {
-    bool again = status.Poll(*CurrentSettings(), SettingsLoadCount(), actions_.player, desktop);
+    bool again = status.Poll(*actions_.settings.Current(), actions_.settings.LoadCount(), actions_.player, desktop);
     if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
       shown = status.Shown();
       std::lock_guard<std::mutex> hold(lock_);
@@ -120,23 +120,24 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
 void Workers::ToggleTimer(bool clock) {
   bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
   Worker& slot = clock ? clockTimer_ : countdown_;
-  if (CurrentSettings()->Timer.*armed) {
+  SettingsStore& settings = actions_.settings;
+  if (settings.Current()->Timer.*armed) {
     {
       // The stop comes first: the worker checks it before it clears the flag itself.
       std::lock_guard<std::mutex> hold(lock_);
       Retire(slot);
     }
-    UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
+    settings.Update([armed](TSettings& s) { s.Timer.*armed = false; });
     return;
   }
-  UpdateSettings([armed](TSettings& s) { s.Timer.*armed = true; });
+  settings.Update([armed](TSettings& s) { s.Timer.*armed = true; });
   {
     // A timer that runs although its flag was cleared by a reload of the settings is armed
     // again by the flag alone.
     std::lock_guard<std::mutex> hold(lock_);
     if (Live(slot)) return;
   }
-  TimerParameters read = ReadArmingParameters(clock);
+  TimerParameters read = ReadArmingParameters(settings, clock);
   ActionContext& actions = actions_;
   Worker started = clock ? threads_.Start("clock timer", [&actions, text = read.timeText](const StopSignal& stop) {
     ClockBody(actions, text, stop);
@@ -145,7 +146,7 @@ void Workers::ToggleTimer(bool clock) {
                              CountdownBody(actions, minutes, stop);
                            });
   if (!started) {
-    UpdateSettings([armed](TSettings& s) { s.Timer.*armed = false; });
+    settings.Update([armed](TSettings& s) { s.Timer.*armed = false; });
     return;
   }
   std::lock_guard<std::mutex> hold(lock_);
@@ -168,7 +169,7 @@ void Workers::Start() {
 }
 
 void Workers::StartAutoSave() {
-  const bool on = CurrentSettings()->Timer.AutoSavePls;
+  const bool on = actions_.settings.Current()->Timer.AutoSavePls;
   ActionContext& actions = actions_;
   std::lock_guard<std::mutex> hold(lock_);
   if (on && !Live(autoSave_))
@@ -177,11 +178,11 @@ void Workers::StartAutoSave() {
 }
 
 void Workers::StartStatusWatcher() {
-  SettingsSnapshot settings = CurrentSettings();
+  SettingsSnapshot settings = actions_.settings.Current();
   if (settings->ShowWinampStatus || settings->ShowInfoOnPlay) {
     std::lock_guard<std::mutex> hold(lock_);
     if (!Live(watcher_)) {
-      const uint32_t loads = SettingsLoadCount();
+      const uint32_t loads = actions_.settings.LoadCount();
       watcher_ = threads_.Start("watcher", [this, loads](const StopSignal& stop) { WatcherBody(loads, stop); });
     }
     return;

@@ -31,14 +31,14 @@ void Program::OnTrayRightClick() {
   SetForegroundWindow(mainWnd_);
   POINT at{};
   GetCursorPos(&at);
-  TrackPopupMenu(trayMenu_, 0, at.x, at.y, 0, mainWnd_, nullptr);
+  TrackPopupMenu(trayMenuHandle_, 0, at.x, at.y, 0, mainWnd_, nullptr);
   // Without this the menu of a background window does not close on the next click elsewhere.
   PostMessageA(mainWnd_, WM_NULL, 0, 0);
 }
 
 void Program::ConfirmClose() {
-  if (CurrentSettings()->WarningOnClose) {
-    LangSnapshot lang = CurrentLang();
+  if (parts_.settings.Current()->WarningOnClose) {
+    LangSnapshot lang = parts_.settings.Lang();
     if (MessageBoxA(mainWnd_, lang->Other.ConfirmExit.c_str(), lang->Other.Warning.c_str(),
                     MB_YESNO | MB_ICONINFORMATION) != IDYES)
       return;
@@ -47,22 +47,23 @@ void Program::ConfirmClose() {
 }
 
 void Program::SetTimerAction(int32_t action) {
-  UpdateSettings([action](TSettings& s) { s.Timer.Action = action; });
-  ReportOutcome(desktop_, SaveSettings());
+  parts_.settings.Update([action](TSettings& s) { s.Timer.Action = action; });
+  ReportOutcome(desktop_, parts_.settings, parts_.settings.Save());
 }
 
 void Program::OnCommand(WORD command) {
   Workers& workers = parts_.workers;
+  SettingsStore& settings = parts_.settings;
   switch (command) {
     case IDM_HIDE_PROGRAM:
-      UpdateSettings([](TSettings& s) { s.HideProgram = !s.HideProgram; });
+      settings.Update([](TSettings& s) { s.HideProgram = !s.HideProgram; });
       ApplyHideProgram();
       return;
-    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_); return;
-    case IDM_ABOUT: OpenAboutDialog(mainWnd_, desktop_); return;
+    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_, *settings.Lang()); return;
+    case IDM_ABOUT: OpenAboutDialog(mainWnd_, desktop_, *settings.Lang()); return;
     case IDM_CLOSE: ConfirmClose(); return;
-    case IDM_SETTINGS: OpenSettingsDialog(mainWnd_, desktop_, [&workers] { workers.Start(); }); return;
-    case IDM_GENERATE_INI: GenerateIniFileOnRequest(desktop_); return;
+    case IDM_SETTINGS: OpenSettingsDialog(mainWnd_, desktop_, settings, [&workers] { workers.Start(); }); return;
+    case IDM_GENERATE_INI: GenerateIniFileOnRequest(desktop_, settings); return;
     case IDM_ACTION_IN_TIME: workers.ToggleClockTimer(); return;
     case IDM_ACTION_AFTER_TIME: workers.ToggleCountdownTimer(); return;
     case IDM_TIMER_MACROS: SetTimerAction(20); return;
@@ -100,8 +101,8 @@ LRESULT Program::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (wParam == hotinfo::kTimerId && hotInfo_) hotInfo_->Tick();
       if (wParam == RemoteSweepTimerId) remote_.Sweep();
       return 0;
-    case WM_DRAWITEM: DrawMenuItem(wParam, lParam); return 0;
-    case WM_MEASUREITEM: MeasureMenuItem(wParam, lParam); return 0;
+    case WM_DRAWITEM: trayMenu_.Draw(lParam); return 0;
+    case WM_MEASUREITEM: trayMenu_.Measure(lParam); return 0;
     case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
     case WM_TRAYICON:
       if (lParam == WM_LBUTTONUP) OnTrayLeftClick();

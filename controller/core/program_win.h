@@ -10,6 +10,7 @@
 #include "platform/desktop_win.h"
 #include "player/player_port_win.h"
 #include "remote/remote_server_win.h"
+#include "ui/tray_menu_win.h"
 #include "quorlin_wire.h"
 
 class HotButtonPanel;
@@ -55,9 +56,10 @@ class Program {
   Win32Desktop desktop_;
   Win32PlayerPort port_;
   ProgramParts parts_;
+  TrayMenu trayMenu_;
   RemoteServer remote_;
   HWND mainWnd_ = nullptr;
-  HMENU trayMenu_ = nullptr;
+  HMENU trayMenuHandle_ = nullptr;
   HBITMAP buttonsBitmap_ = nullptr;
   THookLibrary hook_;
   std::unique_ptr<HotInfoBox> hotInfo_;

@@ -121,12 +121,11 @@ bool CreateShellLink(const std::string& target, const std::string& arguments, co
   return SaveShellLink(com, target, arguments, workingFolder, linkPath, description, iconFile, iconIndex, showCommand);
 }
 
-void CreateStartMenuShortcuts() {
+void CreateStartMenuShortcuts(const std::string& folder) {
   const std::string programs = ProgramsFolder();
   if (programs.size() <= 3) return;
   const std::string program = ProgramFile();
   if (program.empty()) return;
-  const std::string folder = ProgramFolder();
 
   const std::string menuFolder = programs + "\\" + ProgramName;
   const std::string versionFolder = menuFolder + "\\" + ProgramVersionText;

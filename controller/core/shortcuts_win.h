@@ -7,7 +7,9 @@
 // The version folder's name, as in the program's version block.
 constexpr char ProgramVersionText[] = "3.2";
 
-void CreateStartMenuShortcuts();
+// The Start-menu folder with its three shortcuts, made once; `folder` is the program folder,
+// where the history and help files are.
+void CreateStartMenuShortcuts(const std::string& folder);
 
 // Writes a shell link at `linkPath` (an existing file is replaced). `description` may be empty.
 // False when it could not be written; the program does not report it.

@@ -80,8 +80,7 @@ std::string PlayTimeText(int32_t seconds) {
 }
 
 PlayerWindow PlayerLink::FindPlayer() const {
-  std::string className = CurrentSettings()->WinampHdr;
-  return port_.FindPlayerWindow(className);
+  return port_.FindPlayerWindow(settings_.Current()->WinampHdr);
 }
 
 PlayerWindow PlayerLink::Locate() {

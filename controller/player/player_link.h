@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "player/player_port.h"
 
+class SettingsStore;
 class ThreadOwner;
 
 // What the player says it is doing: its own answer, kept as it came. Any answer other than
@@ -68,10 +69,10 @@ std::string PlayTimeText(int32_t seconds);
 
 class PlayerLink {
  public:
-  // `desktop` starts the player and waits; `threads` gives the look-out for a player started
-  // from the main thread. All three outlive the link.
-  PlayerLink(PlayerPort& port, Desktop& desktop, ThreadOwner& threads)
-      : port_(port), desktop_(desktop), threads_(threads) {}
+  // `settings` names the player's window class; `desktop` starts the player and waits;
+  // `threads` gives the look-out for a player started from the main thread. All outlive the link.
+  PlayerLink(PlayerPort& port, const SettingsStore& settings, Desktop& desktop, ThreadOwner& threads)
+      : port_(port), settings_(settings), desktop_(desktop), threads_(threads) {}
   PlayerLink(const PlayerLink&) = delete;
   PlayerLink& operator=(const PlayerLink&) = delete;
 
@@ -116,6 +117,7 @@ class PlayerLink {
 
  private:
   PlayerPort& port_;
+  const SettingsStore& settings_;
   Desktop& desktop_;
   ThreadOwner& threads_;
 

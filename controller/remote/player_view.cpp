@@ -33,7 +33,7 @@ bool LinkPlayerView::ReadPlaylistFile(std::string& content) {
   content.clear();
   actions_.player.SavePlaylist();
   actions_.desktop.Sleep(kPlaylistWriteWaitMs);
-  std::string path = CurrentSettings()->WinAmpPath + "winamp.m3u";
+  std::string path = actions_.settings.Current()->WinAmpPath + "winamp.m3u";
   if (!IsReadableFile(path)) return false;
   // The page lists only what the head of a huge file holds; reading the rest would be wasted.
   bool cut = false;

@@ -42,9 +42,10 @@ std::string Page(const std::string& text, const std::string& path, const Connect
   const uint32_t now = context.now();
   if (path == "/check") {
     // While an address is refused its attempts are not checked: they fail like a wrong password.
-    bool valid = context.logins.MayTry(client, now) && CheckLogin(text);
+    const SettingsSnapshot settings = context.settings.Current();
+    bool valid = context.logins.MayTry(client, now) && CheckLogin(text, settings->RemoteControl);
     if (valid) {
-      context.logins.LogIn(client, now, CurrentSettings()->RemoteControl.TimeOut);
+      context.logins.LogIn(client, now, settings->RemoteControl.TimeOut);
       return RedirectPage();
     }
     if (context.logins.MayTry(client, now)) context.logins.RecordFailure(client, now);
@@ -68,7 +69,7 @@ std::string RequestPath(const std::string& text) {
   return text.substr(slash, protocol - slash);
 }
 
-bool CheckLogin(const std::string& text) {
+bool CheckLogin(const std::string& text, const TRemoteSettings& remote) {
   std::size_t k = text.find(kUserField);
   if (k == std::string::npos) return false;
   const std::string s = text.substr(k);
@@ -82,8 +83,7 @@ bool CheckLogin(const std::string& text) {
   std::size_t cr = password.find('\r');
   if (cr != std::string::npos) password.resize(cr);
 
-  SettingsSnapshot settings = CurrentSettings();
-  return user == settings->RemoteControl.UserName && Base64Encode(password) == settings->RemoteControl.Password;
+  return user == remote.UserName && Base64Encode(password) == remote.Password;
 }
 
 std::string ResponseHeader() { return "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n"; }
@@ -92,7 +92,7 @@ Response HandleRequest(const std::string& text, const Connection& connection, Re
   const std::string path = RequestPath(text);
   Response response{ResponseHeader()};
   const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
-  const ThisComputer here{connection.local, context.hostName(), CurrentSettings()->RemoteControl.AllowedHosts};
+  const ThisComputer here{connection.local, context.hostName(), context.settings.Current()->RemoteControl.AllowedHosts};
   if (MayServeRequest(text, command, here)) response.text += Page(text, path, connection, context);
   return response;
 }

@@ -9,10 +9,12 @@
 #include "remote/connection.h"
 #include "remote/login_table.h"
 #include "remote/player_view.h"
+#include "settings/settings.h"
 
 // What the handling needs besides the request and its connection.
 struct RemoteContext {
   PlayerView& player;
+  const SettingsStore& settings;  // the user, password, time-out and allowed hosts in force
   LoginTable& logins;
   std::function<uint32_t()> now;             // tick count in ms
   std::function<std::string()> hostName;     // this machine's name: the frameset's title, and the
@@ -29,8 +31,8 @@ struct Response {
 // The text from the first "/" up to the first " HTTP/", query included; empty when there is
 // no " HTTP/" after a "/".
 std::string RequestPath(const std::string& text);
-// True when the form fields hold the user name and the password of the settings.
-bool CheckLogin(const std::string& text);
+// True when the form fields hold the user name and the password of `remote`.
+bool CheckLogin(const std::string& text, const TRemoteSettings& remote);
 
 // The status line and headers every response starts with.
 std::string ResponseHeader();

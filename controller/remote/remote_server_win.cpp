@@ -26,7 +26,8 @@ std::string LocalAddressText(SOCKET s);
 
 class SocketServer {
  public:
-  explicit SocketServer(ActionContext& actions) : desktop_(actions.desktop), player_(actions) {}
+  explicit SocketServer(ActionContext& actions)
+      : desktop_(actions.desktop), settings_(actions.settings), player_(actions) {}
 
   // The socket of the most recent step: the listening socket, then the one last accepted or read.
   SOCKET Socket = INVALID_SOCKET;
@@ -37,6 +38,7 @@ class SocketServer {
   void Free();
   // Ends connections past their time and forgets logins that ended (the sweep timer).
   void Sweep();
+  const SettingsStore& Settings() const { return settings_; }
 
  private:
   struct Client;
@@ -64,6 +66,7 @@ class SocketServer {
   uint32_t Now() const { return desktop_.TickCount(); }
 
   Desktop& desktop_;
+  const SettingsStore& settings_;
   HWND window_ = nullptr;
   SOCKET listening_ = INVALID_SOCKET;
   std::string port_;
@@ -293,7 +296,7 @@ void SocketServer::Serve(const ClientPtr& client) {
   Response response;
   try {
     const Connection connection{::LocalAddressText(client->socket), client->peer};
-    RemoteContext context{player_, logins_, [this] { return Now(); }, HostName, port_, commands_};
+    RemoteContext context{player_, settings_, logins_, [this] { return Now(); }, HostName, port_, commands_};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
     response = HandleRequest(client->request.Text(), connection, context);
@@ -434,7 +437,7 @@ RemoteServer::RemoteServer(ActionContext& actions) : server_(std::make_unique<So
 RemoteServer::~RemoteServer() = default;
 
 bool RemoteServer::StartListening(HWND window) {
-  return server_->StartListening(window, CurrentSettings()->RemoteControl.ListenPort);
+  return server_->StartListening(window, server_->Settings().Current()->RemoteControl.ListenPort);
 }
 
 void RemoteServer::HandleSocketEvent(WPARAM socket, LPARAM eventWord) {

@@ -1,6 +1,5 @@
 #include "settings/default_ini.h"
 
-#include <mutex>
 #include <string>
 
 #include "platform/files.h"
@@ -71,8 +70,8 @@ const char* const IniTemplate[kIniTemplateLines] = {
     ";20=Execute Macros",
 };
 
-SettingsFileOutcome GenerateIniFile() {
-  NewFile file(SettingsFilePath());
+SettingsFileOutcome GenerateIniFile(const std::string& path) {
+  NewFile file(path);
   if (!file.IsOpen()) return SettingsFileOutcome::CannotCreate;
   // One write per line; a short write leaves a shorter file, as a full disk would.
   for (const char* line : IniTemplate) file.Write(line);

@@ -1,10 +1,7 @@
 // The language texts: their loading, and the table of every text's section and key.
 #include "settings/language.h"
 
-#include <mutex>
-
 #include "settings/ini_file.h"
-#include "settings/settings.h"
 
 namespace {
 template <typename Record>
@@ -88,15 +85,13 @@ void ForEachLangText(TLang& lang, const LangTextVisitor& visit) {
   VisitSection("Other", kOtherKeys, lang.Other, visit);
 }
 
-void LoadLanguage(const std::string& path) {
+TLang ReadLanguageFile(const std::string& path) {
   TLang loaded;  // starts with every built-in text, which is each read's default
-  {
-    IniFile ini(path);
-    loaded.MenuWidth = ini.ReadInteger("mSize", "Width", 170);
-    loaded.MenuHeight = ini.ReadInteger("mSize", "Height", 25);
-    ForEachLangText(loaded, [&ini](const char* section, const char* key, std::string& text) {
-      text = ini.ReadString(section, key, text);
-    });
-  }
-  PublishLang(loaded);
+  IniFile ini(path);
+  loaded.MenuWidth = ini.ReadInteger("mSize", "Width", 170);
+  loaded.MenuHeight = ini.ReadInteger("mSize", "Height", 25);
+  ForEachLangText(loaded, [&ini](const char* section, const char* key, std::string& text) {
+    text = ini.ReadString(section, key, text);
+  });
+  return loaded;
 }

@@ -1,4 +1,4 @@
-// The settings file's keys: one table, in the order LoadSettings reads them, that drives both
+// The settings file's keys: one table, in the order the store reads them, that drives both
 // loading and saving. Each row names its section, key, default and the field it fills.
 #pragma once
 #include <cstdint>
@@ -12,7 +12,7 @@ struct SettingKey {
   const char* Key;
   Kind Type;
   const char* Default;  // as the file would hold it: "True", "11111", "Guest"
-  // 1-based position among SaveSettings' writes; 0 for the keys that are only ever read.
+  // 1-based position among the store's saving writes; 0 for the keys that are only ever read.
   int SaveOrder;
   std::string* (*Text)(TSettings&);
   int32_t* (*Integer)(TSettings&);

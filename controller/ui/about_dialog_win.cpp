@@ -50,13 +50,13 @@ void PaintIcon(HWND dialog) {
 
 }  // namespace
 
-void OpenAboutDialog(HWND owner, Desktop& desktop) {
+void OpenAboutDialog(HWND owner, Desktop& desktop, const TLang& lang) {
   if (!ClaimOpenWindow(OpenWindowKind::About)) return;
   // Held until the dialog and its controls are gone, and over the failure message below.
   VisualStyles styles;
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "AboutDlg", owner, AboutDlgProc, 0);
   ReleaseOpenWindow(OpenWindowKind::About);
-  if (result == -1) ShowDialogFailure(desktop);
+  if (result == -1) ShowDialogFailure(desktop, lang);
 }
 
 INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {

@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include "platform/desktop.h"
+#include "settings/language_texts.h"
 
-// Runs the dialog modally, owned by `owner`, unless it is open already.
-void OpenAboutDialog(HWND owner, Desktop& desktop);
+// Runs the dialog modally, owned by `owner`, unless it is open already; a dialog that cannot be
+// made is told on `desktop` in `lang`.
+void OpenAboutDialog(HWND owner, Desktop& desktop, const TLang& lang);
 
 INT_PTR CALLBACK AboutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

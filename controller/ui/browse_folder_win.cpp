@@ -8,8 +8,8 @@
 #include "ui/browse_folder.h"
 #include "settings/settings.h"
 
-SettingsFileOutcome BrowseWinampFolder() {
-  const std::string title = CurrentLang()->Other.SelectDir;
+SettingsFileOutcome BrowseWinampFolder(SettingsStore& settings) {
+  const std::string title = settings.Lang()->Other.SelectDir;
   char displayName[MAX_PATH + 1] = {};
   BROWSEINFOA info = {};
   // The main window, found by its class and title "Quorlin", owns the picker.
@@ -24,8 +24,8 @@ SettingsFileOutcome BrowseWinampFolder() {
   SettingsFileOutcome outcome = SettingsFileOutcome::Ready;
   if (SHGetPathFromIDListA(list, path)) {
     const std::string folder = PickedFolderToWinAmpPath(path);
-    UpdateSettings([&folder](TSettings& s) { s.WinAmpPath = folder; });
-    outcome = SaveSettings();
+    settings.Update([&folder](TSettings& s) { s.WinAmpPath = folder; });
+    outcome = settings.Save();
   }
   FreeItemList(list);
   return outcome;

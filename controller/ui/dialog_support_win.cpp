@@ -32,7 +32,6 @@ std::string ControlText(HWND control) {
   return text;
 }
 
-void ShowDialogFailure(Desktop& desktop) {
-  LangSnapshot lang = CurrentLang();
-  desktop.ShowMessageBox(lang->Other.Error, lang->Other.Error, mb::kOk);
+void ShowDialogFailure(Desktop& desktop, const TLang& lang) {
+  desktop.ShowMessageBox(lang.Other.Error, lang.Other.Error, mb::kOk);
 }

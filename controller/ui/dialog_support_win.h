@@ -7,6 +7,7 @@
 
 #include "platform/desktop.h"
 #include "platform/system_library_win.h"
+#include "settings/language_texts.h"
 
 // The version 6 common controls the program's manifest asks for, loaded and their classes
 // registered for as long as a dialog or the panel that uses them is open, not for the
@@ -29,4 +30,4 @@ void CentreOnScreen(HWND window);
 std::string ControlText(HWND control);
 
 // A dialog that cannot be created: the [Other] text Error as both text and caption.
-void ShowDialogFailure(Desktop& desktop);
+void ShowDialogFailure(Desktop& desktop, const TLang& lang);

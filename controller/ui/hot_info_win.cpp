@@ -58,9 +58,9 @@ struct HotInfoBox::OnScreen {
   std::atomic<int> drawings{0};
 };
 
-HotInfoBox::HotInfoBox(HWND window, ThreadOwner& threads, std::function<bool()> muted)
-    : window_(window), threads_(threads), muted_(std::move(muted)), onScreen_(std::make_shared<OnScreen>()) {
-  TTextOutS font = CurrentSettings()->Font;
+HotInfoBox::HotInfoBox(HWND window, const SettingsStore& settings, ThreadOwner& threads, std::function<bool()> muted)
+    : window_(window), settings_(settings), threads_(threads), muted_(std::move(muted)), onScreen_(std::make_shared<OnScreen>()) {
+  TTextOutS font = settings_.Current()->Font;
   char face[255] = {};
   lstrcpynA(face, font.Name.c_str(), sizeof face);  // longer names are cut to 254 characters
   font_ = CreateFontA(font.Height, font.Width, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -83,7 +83,7 @@ UINT HotInfoBox::TextFormat() const {
 void HotInfoBox::Display(const std::string& text, int lines) {
   if (text.empty()) return;
   if (muted_ && muted_()) return;
-  int32_t cycle = CurrentSettings()->Font.Cycle;
+  int32_t cycle = settings_.Current()->Font.Cycle;
   if (ForegroundFillsWorkArea()) {
     DrawOnScreen(text, lines, ClampHotInfoDelay(cycle));
     return;
@@ -154,7 +154,7 @@ void HotInfoBox::Paint() {
   GetClientRect(window_, &r);
   Rectangle(dc, 0, 0, r.right, r.bottom);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, static_cast<COLORREF>(CurrentSettings()->Font.Color));
+  SetTextColor(dc, static_cast<COLORREF>(settings_.Current()->Font.Color));
   r.top += hotinfo::kMarginY;
   r.bottom -= hotinfo::kMarginY;
   r.left += hotinfo::kMarginX;
@@ -210,7 +210,7 @@ void DrawOnScreenNow(const OnScreenText& what, std::atomic<unsigned>& newest, st
 }  // namespace
 
 void HotInfoBox::DrawOnScreen(const std::string& text, int lines, int32_t holdMs) {
-  OnScreenText what{text, lines, holdMs, {}, static_cast<COLORREF>(CurrentSettings()->Font.Color),
+  OnScreenText what{text, lines, holdMs, {}, static_cast<COLORREF>(settings_.Current()->Font.Color),
                     onScreen_->show.fetch_add(1) + 1};
   if (!font_ || !GetObjectA(font_, sizeof what.font, &what.font)) return;
   ++onScreen_->drawings;

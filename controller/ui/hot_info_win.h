@@ -11,15 +11,17 @@
 
 #include "ui/hot_info.h"
 
+class SettingsStore;
 class ThreadOwner;
 
 class HotInfoBox {
  public:
-  // `window` is the box. Creates the font (from the settings, so after they are loaded), brush
+  // `window` is the box. Creates the font (from `settings`, so after they are loaded), brush
   // and pen and looks up SetLayeredWindowAttributes; on the main thread, before the first show.
+  // The colour and hold time are read from `settings` at each show.
   // Direct drawings run on threads of `threads`. While `muted` answers true (a macro file runs)
   // every show is dropped.
-  HotInfoBox(HWND window, ThreadOwner& threads, std::function<bool()> muted);
+  HotInfoBox(HWND window, const SettingsStore& settings, ThreadOwner& threads, std::function<bool()> muted);
   ~HotInfoBox();  // deletes the font, brush and pen
   HotInfoBox(const HotInfoBox&) = delete;
   HotInfoBox& operator=(const HotInfoBox&) = delete;
@@ -55,6 +57,7 @@ class HotInfoBox {
   UINT TextFormat() const;
 
   HWND window_;
+  const SettingsStore& settings_;
   ThreadOwner& threads_;
   std::function<bool()> muted_;
   HFONT font_ = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/hot_key_help.h"
 
 #include "platform/desktop.h"
-#include "settings/settings.h"
+#include "settings/language_texts.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ std::string HotKeyHelpText(const TLangHotKey& texts) {
   return help;
 }
 
-void ShowHotKeyHelp(Desktop& desktop) {
-  LangSnapshot lang = CurrentLang();
-  desktop.ShowMessageBox(HotKeyHelpText(lang->HotKey), lang->HotKey.Caption, mb::kIconInformation);
+void ShowHotKeyHelp(Desktop& desktop, const TLang& lang) {
+  desktop.ShowMessageBox(HotKeyHelpText(lang.HotKey), lang.HotKey.Caption, mb::kIconInformation);
 }

@@ -11,4 +11,4 @@ std::string HotKeyHelpText(const TLangHotKey& texts);
 
 // Shows the help (caption Caption, information icon, no owner) and returns when it is closed.
 // Several can be open at once, one per command.
-void ShowHotKeyHelp(Desktop& desktop);
+void ShowHotKeyHelp(Desktop& desktop, const TLang& lang);

@@ -25,7 +25,10 @@ static_assert(sizeof(CHOOSEFONTA) == 60, "the font chooser record the system exp
 // by the dialog (DWLP_USER) for as long as it is open.
 struct DialogArgs {
   Desktop& desktop;
+  SettingsStore& settings;
   std::function<void()> saved;
+
+  void Report(SettingsFileOutcome outcome) { ReportOutcome(desktop, settings, outcome); }
 };
 
 DialogArgs& ArgsOf(HWND dialog) { return *reinterpret_cast<DialogArgs*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
@@ -45,7 +48,7 @@ void ShowForm(HWND dialog, const TSettingsForm& form) {
 
 // The same controls FormFromSettings fills, read back.
 TSettingsForm ReadForm(HWND dialog) {
-  TSettingsForm form = FormFromSettings(*CurrentSettings());
+  TSettingsForm form = FormFromSettings(*ArgsOf(dialog).settings.Current());
   for (auto& [id, checked] : form.Checks)
     checked = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
   for (auto& [id, text] : form.Texts) text = ControlText(GetDlgItem(dialog, id));
@@ -56,35 +59,37 @@ TSettingsForm ReadForm(HWND dialog) {
 void OnInitDialog(HWND dialog, LPARAM args) {
   SetWindowLongPtrA(dialog, DWLP_USER, args);
   SetOpenWindow(OpenWindowKind::Settings, dialog);
+  DialogArgs& opened = ArgsOf(dialog);
   // The file, not the memory, is what the dialog shows; loading first also puts a language
   // file named in it on this very dialog.
-  ReportOutcome(ArgsOf(dialog).desktop, LoadSettings());
-  ApplySettingsTexts(dialog);
-  ShowForm(dialog, FormFromSettings(*CurrentSettings()));
+  opened.Report(opened.settings.Load());
+  ApplySettingsTexts(dialog, *opened.settings.Lang());
+  ShowForm(dialog, FormFromSettings(*opened.settings.Current()));
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
   CentreOnScreen(dialog);
 }
 
 void OnClose(HWND dialog) {
   const TSettingsForm form = ReadForm(dialog);
-  UpdateSettings([&form](TSettings& s) { StoreForm(form, s); });
   DialogArgs& args = ArgsOf(dialog);
-  ReportOutcome(args.desktop, SaveSettings());
+  args.settings.Update([&form](TSettings& s) { StoreForm(form, s); });
+  args.Report(args.settings.Save());
   if (args.saved) args.saved();
   EndDialog(dialog, 1);
 }
 
 void OnCommand(HWND dialog, int id) {
+  DialogArgs& args = ArgsOf(dialog);
   switch (id) {
     case IDC_BROWSE_WINAMP:
-      ReportOutcome(ArgsOf(dialog).desktop, BrowseWinampFolder());
-      SetControlText(dialog, IDC_WINAMP_PATH, CurrentSettings()->WinAmpPath);
+      args.Report(BrowseWinampFolder(args.settings));
+      SetControlText(dialog, IDC_WINAMP_PATH, args.settings.Current()->WinAmpPath);
       return;
     case IDC_SELECT_FONT: SelectFontDialog(dialog); return;
     case IDC_FONT_DEFAULT:
-      UpdateSettings(ApplyFontDefaults);
-      ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-      ReportOutcome(ArgsOf(dialog).desktop, SaveSettings());
+      args.settings.Update(ApplyFontDefaults);
+      ShowTexts(dialog, FontFieldTexts(args.settings.Current()->Font));
+      args.Report(args.settings.Save());
       return;
     default: return;
   }
@@ -92,15 +97,15 @@ void OnCommand(HWND dialog, int id) {
 
 }  // namespace
 
-void OpenSettingsDialog(HWND owner, Desktop& desktop, std::function<void()> settingsSaved) {
+void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, std::function<void()> settingsSaved) {
   if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
   // Held until the dialog and its controls are gone, and over the failure message below.
   VisualStyles styles;
-  DialogArgs args{desktop, std::move(settingsSaved)};
+  DialogArgs args{desktop, settings, std::move(settingsSaved)};
   INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc,
                                    reinterpret_cast<LPARAM>(&args));
   ReleaseOpenWindow(OpenWindowKind::Settings);
-  if (result == -1) ShowDialogFailure(desktop);
+  if (result == -1) ShowDialogFailure(desktop, *settings.Lang());
 }
 
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -116,24 +121,24 @@ INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
   }
 }
 
-void ApplySettingsTexts(HWND dialog) {
-  LangSnapshot lang = CurrentLang();
-  SetWindowTextA(dialog, lang->Settings.Caption.c_str());
-  for (const auto& [id, text] : SettingsControlTexts(lang->Settings)) SetControlText(dialog, id, text);
+void ApplySettingsTexts(HWND dialog, const TLang& lang) {
+  SetWindowTextA(dialog, lang.Settings.Caption.c_str());
+  for (const auto& [id, text] : SettingsControlTexts(lang.Settings)) SetControlText(dialog, id, text);
   // Every label is found before any is renamed: a language text equal to another label's
   // resource text must not make that label be found twice.
   std::vector<std::pair<HWND, std::string>> labels;
-  for (const auto& [resourceText, text] : SettingsLabelTexts(lang->Settings))
+  for (const auto& [resourceText, text] : SettingsLabelTexts(lang.Settings))
     if (HWND label = FindWindowExA(dialog, nullptr, "Static", resourceText.c_str())) labels.emplace_back(label, text);
   for (const auto& [label, text] : labels) SetWindowTextA(label, text.c_str());
 
   SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_RESETCONTENT, 0, 0);
-  for (const std::string& entry : TimerActionEntries(lang->Menu))
+  for (const std::string& entry : TimerActionEntries(lang.Menu))
     SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
 void SelectFontDialog(HWND dialog) {
-  SettingsSnapshot s = CurrentSettings();
+  DialogArgs& args = ArgsOf(dialog);
+  SettingsSnapshot s = args.settings.Current();
   LOGFONTA font{};
   font.lfHeight = s->Font.Height;
   font.lfWidth = s->Font.Width;
@@ -168,7 +173,7 @@ void SelectFontDialog(HWND dialog) {
   choice.Italic = font.lfItalic != 0;
   choice.StrikeOut = font.lfStrikeOut != 0;
   choice.Underline = font.lfUnderline != 0;
-  UpdateSettings([&choice](TSettings& settings) { ApplyFontChoice(choice, settings); });
-  ShowTexts(dialog, FontFieldTexts(CurrentSettings()->Font));
-  ReportOutcome(ArgsOf(dialog).desktop, SaveSettings());
+  args.settings.Update([&choice](TSettings& settings) { ApplyFontChoice(choice, settings); });
+  ShowTexts(dialog, FontFieldTexts(args.settings.Current()->Font));
+  args.Report(args.settings.Save());
 }

@@ -8,16 +8,18 @@
 #include <functional>
 
 #include "platform/desktop.h"
+#include "settings/settings.h"
 
 // Runs the dialog modally, owned by `owner`, unless it is open already (it is recognised by
 // the program's own record of its open dialogs, so a language file's caption does not matter).
 // `settingsSaved` runs after the closing save, so that the workers follow the new settings.
-void OpenSettingsDialog(HWND owner, Desktop& desktop, std::function<void()> settingsSaved);
+// The dialog reads and stores `settings` and tells failures on `desktop`.
+void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, std::function<void()> settingsSaved);
 
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The [Settings] texts on the dialog, and the action list filled from the [Menu] texts.
-void ApplySettingsTexts(HWND dialog);
+void ApplySettingsTexts(HWND dialog, const TLang& lang);
 
 // The font chooser round trip: on confirmation the chosen font is stored, shown and saved; a
 // cancelled chooser changes nothing.

@@ -24,8 +24,9 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static SettingsStore settings("");
   static bool configured = [] {
-    UpdateSettings([](TSettings& s) {
+    settings.Update([](TSettings& s) {
       s.RemoteControl.UserName = "u";
       s.RemoteControl.Password = Base64Encode("p");
       s.RemoteControl.TimeOut = 1;
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoginTable logins;
   if (loggedIn) logins.LogIn(connection.peer, 0, 1);
   static const std::vector<RemoteCommand> commands = CatalogueCommands();
-  RemoteContext context{player, logins, [] { return 0u; }, [] { return std::string("host"); }, "80", commands};
+  RemoteContext context{player, settings, logins, [] { return 0u; }, [] { return std::string("host"); }, "80", commands};
   const std::string sent = HandleRequest(text, connection, context).text;
   Check(sent.compare(0, kHeader.size(), kHeader) == 0);
   Check(player.done.size() <= 1);

@@ -22,7 +22,7 @@ class AutoSaveTest : public PlayerFixture {
     for (int t = 0; t < seconds; ++t) {
       if (at) at(t);
       size_t before = port.sent.size();
-      if (!saver.Poll(*CurrentSettings(), link, desktop)) break;
+      if (!saver.Poll(*settings.Current(), link, desktop)) break;
       if (port.sent.size() > before) saves.push_back(t);
       desktop.tickCount += 1000;
     }

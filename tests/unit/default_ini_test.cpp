@@ -30,7 +30,7 @@ using GenerateIniFileTest = ProgramFolderTest;
 TEST_F(GenerateIniFileTest, WritesTheTemplateByteForByteWithoutAsking) {
   ASSERT_EQ(980u, kExpectedIni.size());
   folder.Write("Quorlin.ini", "old content that is longer than nothing\r\n");
-  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFile());
+  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFile(settings.FilePath()));
   EXPECT_EQ(kExpectedIni, folder.Read("Quorlin.ini"));
   EXPECT_TRUE(desktop.boxes.empty());
 }
@@ -38,7 +38,7 @@ TEST_F(GenerateIniFileTest, WritesTheTemplateByteForByteWithoutAsking) {
 TEST_F(GenerateIniFileTest, OnRequestAsksFirstAndKeepsTheFileOnNo) {
   folder.Write("Quorlin.ini", "[Main]\r\nLang=mine\r\n");
   desktop.answer = mb::kIdNo;
-  EXPECT_EQ(SettingsFileOutcome::Declined, GenerateIniFileOnRequest(desktop));
+  EXPECT_EQ(SettingsFileOutcome::Declined, GenerateIniFileOnRequest(desktop, settings));
   EXPECT_EQ("[Main]\r\nLang=mine\r\n", folder.Read("Quorlin.ini"));
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Generate new INI file ?\r\nExists INI will be overwrite !!!", desktop.boxes[0].text);
@@ -46,7 +46,7 @@ TEST_F(GenerateIniFileTest, OnRequestAsksFirstAndKeepsTheFileOnNo) {
   EXPECT_EQ(mb::kYesNo | mb::kIconInformation, desktop.boxes[0].flags);
 
   desktop.answer = mb::kIdYes;
-  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFileOnRequest(desktop));
+  EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFileOnRequest(desktop, settings));
   EXPECT_EQ(kExpectedIni, folder.Read("Quorlin.ini"));
   EXPECT_EQ(2u, desktop.boxes.size());
 }
@@ -54,13 +54,13 @@ TEST_F(GenerateIniFileTest, OnRequestAsksFirstAndKeepsTheFileOnNo) {
 TEST_F(GenerateIniFileTest, OnRequestShowsTheErrorOncePerFailedAttempt) {
   // A program folder below a plain file cannot hold files, not even for root.
   folder.Write("plain", "x");
-  SetProgramFolder(folder.Path() + "plain\\sub\\");
-  ChangeLang([](TLang& l) { l.Errors.ErrorCreateIni = "No INI"; });  // the texts come from the language
-  EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFile());
+  SettingsStore below(folder.Path() + "plain\\sub\\");
+  ChangeLang(below, [](TLang& l) { l.Errors.ErrorCreateIni = "No INI"; });  // the texts come from the language
+  EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFile(below.FilePath()));
   EXPECT_TRUE(desktop.boxes.empty());  // the settings code only reports
   desktop.answer = mb::kIdYes;
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFileOnRequest(desktop));
+    EXPECT_EQ(SettingsFileOutcome::CannotCreate, GenerateIniFileOnRequest(desktop, below));
     ASSERT_EQ(static_cast<size_t>(2 * attempt), desktop.boxes.size());  // the question, then the error
     EXPECT_EQ("No INI", desktop.boxes.back().text);
     EXPECT_EQ("Error !!!", desktop.boxes.back().caption);

@@ -43,13 +43,10 @@ TEST(HotKeyHelp, ARenamedTextChangesWhatFollowsTheKeyNotTheKey) {
 
 TEST(HotKeyHelp, ShowsAnInformationBoxWithTheLanguagesCaption) {
   RecordingDesktop desktop;
-  TLang saved = *CurrentLang();
-  TLang lang = saved;
+  TLang lang;
   lang.HotKey.Caption = "Keys";
   lang.HotKey.HotKey1 = "Go";
-  PublishLang(lang);
-  ShowHotKeyHelp(desktop);
-  PublishLang(saved);
+  ShowHotKeyHelp(desktop, lang);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Keys", desktop.boxes[0].caption);
   EXPECT_EQ(mb::kIconInformation, desktop.boxes[0].flags);

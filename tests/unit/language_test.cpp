@@ -41,13 +41,13 @@ class LanguageFile : public ProgramFolderTest {
   LanguageFile() {
     folder.MakeFolder("Lang");
     // Start from texts that are not the defaults, so each load has to overwrite them.
-    ChangeLang([](TLang& l) {
+    ChangeLang(settings, [](TLang& l) {
       l.MenuWidth = 1;
       l.Menu.M_Close = "stale";
       l.Other.Error = "stale";
     });
   }
-  void Load(const std::string& name) { LoadLanguage(folder.Path() + "Lang\\" + name); }
+  void Load(const std::string& name) { settings.LoadLanguage(folder.Path() + "Lang\\" + name); }
   void LoadWith(const std::string& content) {
     folder.Write("Lang/test.lng", content);
     Load("test.lng");
@@ -64,12 +64,12 @@ TEST_F(LanguageFile, TheRecordStartsWithTheBuiltInTextsUnderTheirSectionsAndKeys
 
 TEST_F(LanguageFile, EmptyLangOrMissingFileGivesTheBuiltInTexts) {
   for (const char* name : {"", "absent.lng"}) {
-    ChangeLang([](TLang& l) {
+    ChangeLang(settings, [](TLang& l) {
       l.MenuWidth = 1;
       l.Menu.M_Close = "stale";
     });
     Load(name);
-    LangSnapshot lang = CurrentLang();
+    LangSnapshot lang = settings.Lang();
     EXPECT_EQ(170, lang->MenuWidth) << name;
     EXPECT_EQ(25, lang->MenuHeight) << name;
     ExpectBuiltInTexts(*lang);
@@ -79,7 +79,7 @@ TEST_F(LanguageFile, EmptyLangOrMissingFileGivesTheBuiltInTexts) {
 
 TEST_F(LanguageFile, OnlyAWidthWidensTheMenuAndKeepsTheTexts) {
   LoadWith("[mSize]\r\nWidth=220\r\n");
-  LangSnapshot lang = CurrentLang();
+  LangSnapshot lang = settings.Lang();
   EXPECT_EQ(220, lang->MenuWidth);
   EXPECT_EQ(25, lang->MenuHeight);
   ExpectBuiltInTexts(*lang);
@@ -87,7 +87,7 @@ TEST_F(LanguageFile, OnlyAWidthWidensTheMenuAndKeepsTheTexts) {
 
 TEST_F(LanguageFile, NamesInAnyCaseAndEmptyValuesAreTaken) {
   LoadWith("[MSIZE]\r\nheight=30\r\nWidth=wide\r\n[menu]\r\nm_close=Zu\r\nM_About=\r\n");
-  LangSnapshot lang = CurrentLang();
+  LangSnapshot lang = settings.Lang();
   EXPECT_EQ(30, lang->MenuHeight);
   EXPECT_EQ(170, lang->MenuWidth);  // not a number
   EXPECT_EQ("Zu", lang->Menu.M_Close);
@@ -97,34 +97,27 @@ TEST_F(LanguageFile, NamesInAnyCaseAndEmptyValuesAreTaken) {
 
 TEST_F(LanguageFile, ErrorCaptionComesFromOtherNotFromErrors) {
   LoadWith("[Errors]\r\nError=Wrong\r\n");
-  EXPECT_EQ("Error !!!", CurrentLang()->Other.Error);
+  EXPECT_EQ("Error !!!", settings.Lang()->Other.Error);
   LoadWith("[Errors]\r\nError=Wrong\r\n[Other]\r\nError=Right\r\n");
-  EXPECT_EQ("Right", CurrentLang()->Other.Error);
+  EXPECT_EQ("Right", settings.Lang()->Other.Error);
 }
 
-TEST_F(LanguageFile, LoadSettingsLoadsTheLanguageNamedInTheSettings) {
+TEST_F(LanguageFile, LoadingTheSettingsLoadsTheLanguageNamedInThem) {
   folder.Write("Lang/Mine.lng", "[HotKey]\r\nHotKey22=Macro!\r\n");
   folder.Write("Quorlin.ini", "[Main]\r\nLang=Mine.lng\r\n");
-  LoadSettings();
-  EXPECT_EQ("Macro!", CurrentLang()->HotKey.HotKey22);
+  settings.Load();
+  EXPECT_EQ("Macro!", settings.Lang()->HotKey.HotKey22);
 }
 
 TEST(LanguageFiles, EnglishFileHoldsExactlyTheBuiltInTexts) {
-  LangSnapshot saved = CurrentLang();
-  settings_test::ChangeLang([](TLang& l) { l.Menu.M_Close = "stale"; });
-  LoadLanguage(settings_test::RepoLangFolder() + "English.lng");
-  LangSnapshot lang = CurrentLang();
-  PublishLang(*saved);
+  const LangSnapshot lang = std::make_shared<TLang>(ReadLanguageFile(settings_test::RepoLangFolder() + "English.lng"));
   EXPECT_EQ(170, lang->MenuWidth);
   EXPECT_EQ(25, lang->MenuHeight);
   ExpectBuiltInTexts(*lang);
 }
 
 TEST(LanguageFiles, RussianFileTranslatesEveryText) {
-  LangSnapshot saved = CurrentLang();
-  LoadLanguage(settings_test::RepoLangFolder() + "RusLang.lng");
-  LangSnapshot lang = CurrentLang();
-  PublishLang(*saved);
+  const LangSnapshot lang = std::make_shared<TLang>(ReadLanguageFile(settings_test::RepoLangFolder() + "RusLang.lng"));
   EXPECT_EQ(230, lang->MenuWidth);  // longer words, wider menu
   EXPECT_EQ(25, lang->MenuHeight);
   const std::vector<Text> russian = TextsOf(*lang);

@@ -2,11 +2,8 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <thread>
 
 #include "actions/actions.h"
@@ -17,40 +14,17 @@
 
 using namespace player_test;
 using Sent = std::vector<std::string>;
-namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the macro file of a fresh program folder.
+// Runs the macro file of the fixture's program folder.
 class MacroTest : public PlayerFixture {
  protected:
-  void SetUp() override {
-    PlayerFixture::SetUp();
-    // ctest runs each test in a process of its own, several at once: the name must differ per process.
-    folder_ = fs::temp_directory_path() / ("ql_macros_" + std::to_string(std::random_device{}()) + "_" +
-                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::create_directories(folder_);
-    savedFolder_ = ProgramFolder();
-    SetProgramFolder(folder_.string() + static_cast<char>(fs::path::preferred_separator));
-  }
-  void TearDown() override {
-    SetProgramFolder(savedFolder_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-    PlayerFixture::TearDown();
-  }
-  void Write(const std::string& content) {
-    std::ofstream out(folder_ / "Macros.txt", std::ios::binary | std::ios::trunc);
-    out << content;
-  }
+  void Write(const std::string& content) { folder.Write("Macros.txt", content); }
   void Run(const std::string& content) {
     Write(content);
     parts.macros.RunFile(actions);
   }
-
- private:
-  fs::path folder_;
-  std::string savedFolder_;
 };
 
 Sent Times(int n, const std::string& message) { return Sent(n, message); }

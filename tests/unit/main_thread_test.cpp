@@ -85,7 +85,7 @@ class PlayWithoutPlayer : public MainThreadCalls, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     MainThreadCalls::SetUp();
-    UpdateSettings([](TSettings& s) {
+    parts.settings.Update([](TSettings& s) {
       s = TSettings();
       s.WinampHdr = kClass;
       s.WinAmpPath = "C:\\Player\\";
@@ -98,7 +98,8 @@ class PlayWithoutPlayer : public MainThreadCalls, public ::testing::WithParamInt
   }
   PortDouble port;
   RecordingDesktop desktop;
-  ProgramParts parts{desktop, port};
+  settings_test::TempFolder folder;
+  ProgramParts parts{desktop, port, folder.Path()};
   ActionContext& actions = parts.actions;
 };
 

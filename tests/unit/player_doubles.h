@@ -17,6 +17,7 @@
 #include "player/player_port.h"
 #include "recording_desktop.h"
 #include "settings/settings.h"
+#include "settings_test_support.h"
 
 namespace player_test {
 
@@ -97,28 +98,29 @@ class PortDouble : public PlayerPort {
   mutable std::mutex lock_;
 };
 
-// The program's parts over the doubles, and known settings: a player window present, every
-// info option off, the built-in language texts.
+// The program's parts over the doubles in a program folder of their own, and known settings:
+// a player window present, every info option off, the built-in language texts.
 class PlayerFixture : public ::testing::Test {
  protected:
+  settings_test::TempFolder folder;
   PortDouble port;
   RecordingDesktop desktop;
-  ProgramParts parts{desktop, port};
+  ProgramParts parts{desktop, port, folder.Path()};
+  SettingsStore& settings = parts.settings;
   PlayerLink& link = parts.player;
   ActionContext& actions = parts.actions;
 
   void SetUp() override {
-    UpdateSettings([](TSettings& s) {
+    settings.Update([](TSettings& s) {
       s = TSettings();
       s.WinampHdr = kClass;
       s.WinAmpPath = "C:\\Program Files\\WinAmp\\";
     });
-    PublishLang(TLang());
   }
   // Every thread ends before the doubles it uses go away.
   void TearDown() override { EXPECT_TRUE(parts.StopThreads(10000).empty()); }
   void NoPlayer() { port.windows.clear(); }
-  void Set(const std::function<void(TSettings&)>& change) { UpdateSettings(change); }
+  void Set(const std::function<void(TSettings&)>& change) { settings.Update(change); }
 };
 
 }  // namespace player_test

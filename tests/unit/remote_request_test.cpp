@@ -124,13 +124,10 @@ TEST(RequestPathTest, FollowsThePathRule) {
 class CheckLoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UpdateSettings([](TSettings& s) {
-      s = TSettings();
-      s.RemoteControl.UserName = "QLUser";
-      s.RemoteControl.Password = Base64Encode("S/d");
-    });
+    remote.UserName = "QLUser";
+    remote.Password = Base64Encode("S/d");
   }
-  void TearDown() override { UpdateSettings([](TSettings& s) { s = TSettings(); }); }
+  TRemoteSettings remote;
 };
 
 TEST_F(CheckLoginTest, ReadsTheFieldsByTheirPositions) {
@@ -147,7 +144,7 @@ TEST_F(CheckLoginTest, ReadsTheFieldsByTheirPositions) {
       {"", false},
       {"xQLUName=QLUser&QLPPass=S/d&extra", false},           // the password runs to the end
   };
-  for (const auto& c : cases) EXPECT_EQ(c.second, CheckLogin(c.first)) << c.first;
+  for (const auto& c : cases) EXPECT_EQ(c.second, CheckLogin(c.first, remote)) << c.first;
 }
 
 // The typed password is encoded and compared with the stored text, which is never decoded:
@@ -170,8 +167,8 @@ TEST_F(CheckLoginTest, TheStoredTextIsComparedWithTheTypedPasswordsEncoding) {
       {"Uy9k\n", "S/d", false, true},            // the decoder skips the line feed
   };
   for (const Case& c : cases) {
-    UpdateSettings([&c](TSettings& s) { s.RemoteControl.Password = c.stored; });
-    EXPECT_EQ(c.match, CheckLogin("QLUName=QLUser&QLPPass=" + c.typed)) << c.stored << " / " << c.typed;
+    remote.Password = c.stored;
+    EXPECT_EQ(c.match, CheckLogin("QLUName=QLUser&QLPPass=" + c.typed, remote)) << c.stored << " / " << c.typed;
     EXPECT_EQ(c.decodesToTyped, Base64Decode(c.stored) == c.typed) << c.stored << " / " << c.typed;
   }
 }

@@ -34,14 +34,12 @@ std::string Get(const std::string& path, const std::string& headers = kHost) {
 class RoutingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UpdateSettings([](TSettings& s) {
-      s = TSettings();
+    settings.Update([](TSettings& s) {
       s.RemoteControl.UserName = "QLUser";
       s.RemoteControl.Password = Base64Encode("S/d");
       s.RemoteControl.TimeOut = 5;
     });
   }
-  void TearDown() override { UpdateSettings([](TSettings& s) { s = TSettings(); }); }
 
   // The whole response to one request from `peer`, after the header.
   std::string Request(const std::string& text, const std::string& peer = "192.168.1.20") {
@@ -53,10 +51,11 @@ class RoutingTest : public ::testing::Test {
   }
 
   PlayerViewDouble player;
+  SettingsStore settings{""};  // never loaded or saved: the routes only read it
   LoginTable logins;
   uint32_t clock = 1000;
   const std::vector<RemoteCommand> commands = CatalogueCommands();
-  RemoteContext context{player, logins, [this] { return clock; }, [] { return std::string("studio"); }, "8080",
+  RemoteContext context{player, settings, logins, [this] { return clock; }, [] { return std::string("studio"); }, "8080",
                         commands};
 };
 
@@ -87,7 +86,7 @@ TEST_F(RoutingTest, ALoginLastsTimeOutMinutesFromTheLastLogin) {
 }
 
 TEST_F(RoutingTest, TimeOutZeroLetsTheRedirectMeetTheLoginPage) {
-  UpdateSettings([](TSettings& s) { s.RemoteControl.TimeOut = 0; });
+  settings.Update([](TSettings& s) { s.RemoteControl.TimeOut = 0; });
   EXPECT_EQ(kRedirect, Request(kGoodLogin));
   EXPECT_EQ(kLoginPage, Request(Get("/")));
 }
@@ -199,7 +198,7 @@ TEST_F(RoutingTest, ABrowserThatTypedTheComputersNameStillWorks) {
   EXPECT_EQ(std::vector<std::string>{"action 5"}, player.done);
 
   EXPECT_EQ("", Request(Get("/?c=5", "Host: den.home\r\n")));
-  UpdateSettings([](TSettings& s) { s.RemoteControl.AllowedHosts = "tv, den.home"; });
+  settings.Update([](TSettings& s) { s.RemoteControl.AllowedHosts = "tv, den.home"; });
   EXPECT_EQ(kRedirect, Request(Get("/?c=5", "Host: den.home\r\n")));
   EXPECT_EQ(2u, player.done.size());
 }

@@ -61,31 +61,19 @@ class TempFolder {
   std::filesystem::path dir_;
 };
 
-// Publishes the language texts in force with `change` applied.
-inline void ChangeLang(const std::function<void(TLang&)>& change) {
-  TLang lang = *CurrentLang();
+// Publishes the language texts in force of `settings` with `change` applied.
+inline void ChangeLang(SettingsStore& settings, const std::function<void(TLang&)>& change) {
+  TLang lang = *settings.Lang();
   change(lang);
-  PublishLang(lang);
+  settings.PublishLang(lang);
 }
 
-// Runs a test in a fresh program folder with a recording desktop, and puts the shared
-// settings state back as it was afterwards.
+// Runs a test in a fresh program folder with its own settings store and a recording desktop.
 class ProgramFolderTest : public ::testing::Test {
  protected:
-  ProgramFolderTest() : savedFolder_(ProgramFolder()) {
-    SetProgramFolder(folder.Path());
-    ResetSettingsState();
-  }
-  ~ProgramFolderTest() override {
-    ResetSettingsState();
-    SetProgramFolder(savedFolder_);
-  }
-
   TempFolder folder;
+  SettingsStore settings{folder.Path()};
   RecordingDesktop desktop;
-
- private:
-  std::string savedFolder_;
 };
 
 // The repository's Lang folder, with its separator, as this build's file functions see it.

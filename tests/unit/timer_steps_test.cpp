@@ -82,7 +82,7 @@ TEST_F(TimerStepsTest, CountdownRunsOnceAtItsMinuteAcrossTheTickCountsWrap) {
     EXPECT_EQ(c.pollsBefore, PollSeconds(timer, c.pollsBefore + 2, [&] { desktop.tickCount += 1000; }))
         << c.minutes;
     EXPECT_EQ((Sent{"cmd 40047 @7"}), port.Commands(40047)) << c.minutes;
-    EXPECT_FALSE(CurrentSettings()->Timer.ActionAfterTimeOn);
+    EXPECT_FALSE(settings.Current()->Timer.ActionAfterTimeOn);
   }
   EXPECT_TRUE(SettingsSaved());
 }
@@ -104,7 +104,7 @@ TEST_F(TimerStepsTest, ATimerEndedDuringItsActionNeitherDisarmsNorSaves) {
   CountdownTimer timer(0, 0);
   EXPECT_FALSE(timer.Poll(actions, stop));
   EXPECT_EQ(1u, port.Commands(40047).size());
-  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_TRUE(settings.Current()->Timer.ActionAfterTimeOn);
   EXPECT_FALSE(SettingsSaved());
 }
 
@@ -136,11 +136,11 @@ TEST_F(TimerStepsTest, ClockTimeTable) {
     if (c.pollsBefore < 0) {
       EXPECT_EQ(86401, polls) << c.text;
       EXPECT_TRUE(port.sent.empty()) << c.text;
-      EXPECT_TRUE(CurrentSettings()->Timer.ActionInTimeOn);
+      EXPECT_TRUE(settings.Current()->Timer.ActionInTimeOn);
     } else {
       EXPECT_EQ(c.pollsBefore, polls) << c.text;
       EXPECT_EQ(1u, port.Commands(40047).size()) << c.text;
-      EXPECT_FALSE(CurrentSettings()->Timer.ActionInTimeOn);
+      EXPECT_FALSE(settings.Current()->Timer.ActionInTimeOn);
     }
   }
   EXPECT_TRUE(desktop.boxes.empty());
@@ -156,7 +156,7 @@ TEST_F(TimerStepsTest, AClockTimeThatIsNotHHMMShowsTheTimeErrorAndDisarmsWithout
     EXPECT_EQ("Error on getting time for action\r\nPlease check settings file", desktop.boxes[0].text);
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
     EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
-    EXPECT_FALSE(CurrentSettings()->Timer.ActionInTimeOn) << text;
+    EXPECT_FALSE(settings.Current()->Timer.ActionInTimeOn) << text;
   }
   EXPECT_TRUE(port.sent.empty());
   EXPECT_FALSE(SettingsSaved());

@@ -26,7 +26,7 @@ class WatcherTest : public PlayerFixture {
     titles[at] = title;
     port.memory[0x1000 + 0x100 * at] = title + std::string(1, '\0');
   }
-  bool Poll(StatusWatcher& w, uint32_t loads = 0) { return w.Poll(*CurrentSettings(), loads, link, desktop); }
+  bool Poll(StatusWatcher& w, uint32_t loads = 0) { return w.Poll(*settings.Current(), loads, link, desktop); }
 
   int32_t status = 0, pos = 0;
   std::map<int32_t, std::string> titles;
@@ -61,7 +61,7 @@ TEST_F(WatcherTest, AReloadOfTheSettingsSetsTheIconAgainUnlessTheStatusIsZero) {
   StatusWatcher watcher(7, {});
   status = 1;
   Poll(watcher, 7);
-  Poll(watcher, 8);  // LoadSettings ran
+  Poll(watcher, 8);  // the settings were loaded
   EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Play, TrayStatus::Play}), desktop.trayStatuses);
   status = 0;
   Poll(watcher, 8);

@@ -21,20 +21,15 @@ constexpr int32_t kSavedCycle = 4321;
 class WorkersFixture : public player_test::PlayerFixture {
  protected:
   void SetUp() override {
-    savedFolder_ = ProgramFolder();
-    SetProgramFolder(folder.Path());
-    ResetSettingsState();
-    OpenSettingsStore();  // writes the template file
-    LoadSettings();
-    player_test::PlayerFixture::SetUp();  // a known record, the built-in texts
+    settings.Open();  // writes the template file
+    settings.Load();
+    player_test::PlayerFixture::SetUp();  // a known record
     Set([](TSettings& s) { s.Font.Cycle = kSavedCycle; });
   }
   void TearDown() override {
     // Every worker ends before the doubles it uses go away.
     EXPECT_TRUE(parts.StopThreads(10000).empty());
     player_test::PlayerFixture::TearDown();
-    ResetSettingsState();
-    SetProgramFolder(savedFolder_);
   }
 
   bool SettingsSaved() { return Ini("Font", "Cycle") == std::to_string(kSavedCycle); }
@@ -66,11 +61,6 @@ class WorkersFixture : public player_test::PlayerFixture {
     }
     return true;
   }
-
-  settings_test::TempFolder folder;
-
- private:
-  std::string savedFolder_;
 };
 
 }  // namespace workers_test

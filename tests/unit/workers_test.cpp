@@ -26,13 +26,13 @@ TEST_F(WorkersTest, ArmingReadsTheFileAndDisarmingBeforeTheMomentRunsAndSavesNot
   SetIni("Timer", "MinToAction", "3");
   SetIni("Timer", "Action", "5");
   parts.workers.ToggleCountdownTimer();
-  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
-  EXPECT_EQ(3, CurrentSettings()->Timer.MinToAction);
-  EXPECT_EQ(5, CurrentSettings()->Timer.Action);
+  EXPECT_TRUE(settings.Current()->Timer.ActionAfterTimeOn);
+  EXPECT_EQ(3, settings.Current()->Timer.MinToAction);
+  EXPECT_EQ(5, settings.Current()->Timer.Action);
   EXPECT_TRUE(parts.workers.Running().countdown);
 
   parts.workers.ToggleCountdownTimer();
-  EXPECT_FALSE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_FALSE(settings.Current()->Timer.ActionAfterTimeOn);
   EXPECT_FALSE(parts.workers.Running().countdown);
   EXPECT_TRUE(parts.StopThreads(10000).empty());
   EXPECT_TRUE(port.sent.empty());
@@ -49,18 +49,18 @@ TEST_F(WorkersTest, ArmingWithoutASettingsFileTakesTheDefaultsAndWritesNoFile) {
   desktop.now = {12, 0, 0};  // neither timer reaches its moment
   parts.workers.ToggleCountdownTimer();
   parts.workers.ToggleClockTimer();
-  EXPECT_EQ(1, CurrentSettings()->Timer.MinToAction);
-  EXPECT_EQ(4, CurrentSettings()->Timer.Action);
-  EXPECT_EQ("00:00", CurrentSettings()->Timer.TimeToAction);
+  EXPECT_EQ(1, settings.Current()->Timer.MinToAction);
+  EXPECT_EQ(4, settings.Current()->Timer.Action);
+  EXPECT_EQ("00:00", settings.Current()->Timer.TimeToAction);
   EXPECT_FALSE(folder.Exists("Quorlin.ini"));
 }
 
 TEST_F(WorkersTest, AnArmedTimerRunsItsActionOnItsThreadThenDisarmsAndSaves) {
-  // Read from the file as it is, an action number LoadSettings would have turned into 4.
+  // Read from the file as it is, an action number a load of the settings would have turned into 4.
   SetIni("Timer", "MinToAction", "0");
   SetIni("Timer", "Action", "21");
   parts.workers.ToggleCountdownTimer();
-  ASSERT_TRUE(Eventually([] { return !CurrentSettings()->Timer.ActionAfterTimeOn; }));
+  ASSERT_TRUE(Eventually([this] { return !settings.Current()->Timer.ActionAfterTimeOn; }));
   ASSERT_TRUE(Eventually([this] { return !parts.workers.Running().countdown; }));
   EXPECT_EQ(1u, port.Commands(40047).size());
   EXPECT_TRUE(SettingsSaved());
@@ -73,8 +73,8 @@ TEST_F(WorkersTest, ArmingAgainWhileATimerStillRunsOnlySetsTheFlag) {
   Set([](TSettings& s) { s.Timer.ActionAfterTimeOn = false; });
   SetIni("Timer", "MinToAction", "9");
   parts.workers.ToggleCountdownTimer();
-  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
-  EXPECT_EQ(5, CurrentSettings()->Timer.MinToAction);  // not read again
+  EXPECT_TRUE(settings.Current()->Timer.ActionAfterTimeOn);
+  EXPECT_EQ(5, settings.Current()->Timer.MinToAction);  // not read again
   EXPECT_TRUE(parts.workers.Running().countdown);
 }
 
@@ -82,10 +82,10 @@ TEST_F(WorkersTest, AClockTimeInTheWrongFormShowsTheErrorOnTheTimersThreadAndDis
   SetIni("Timer", "TimeToAction", "7:30");
   parts.workers.ToggleClockTimer();
   ASSERT_TRUE(Eventually([this] { return !parts.workers.Running().clock; }));
-  EXPECT_EQ("7:30", CurrentSettings()->Timer.TimeToAction);
+  EXPECT_EQ("7:30", settings.Current()->Timer.TimeToAction);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Error on getting time for action\r\nPlease check settings file", desktop.boxes[0].text);
-  EXPECT_FALSE(CurrentSettings()->Timer.ActionInTimeOn);
+  EXPECT_FALSE(settings.Current()->Timer.ActionInTimeOn);
   EXPECT_TRUE(port.sent.empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(WorkersTest, ShutdownWaitsABoundedTimeForAHeldTimerWhichThenNeitherDisarm
   }
   cv.notify_all();
   EXPECT_TRUE(parts.StopThreads(10000).empty());
-  EXPECT_TRUE(CurrentSettings()->Timer.ActionAfterTimeOn);
+  EXPECT_TRUE(settings.Current()->Timer.ActionAfterTimeOn);
   EXPECT_FALSE(SettingsSaved());
 }
 

@@ -103,7 +103,7 @@ class PlayerPortTest : public ::testing::Test {
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(TestPlayerExe().c_str()))
         << "the substitute player " << TestPlayerExe() << " is missing";
     EndAllPlayers();
-    UpdateSettings([&](TSettings& s) {
+    parts.settings.Update([&](TSettings& s) {
       s = TSettings();
       s.WinampHdr = kPlayerClass;
       s.WinAmpPath = folder.Path();
@@ -129,10 +129,10 @@ class PlayerPortTest : public ::testing::Test {
   Win32Desktop realDesktop;
   BoxRecorder recorder{realDesktop};
   Win32PlayerPort port;
-  ProgramParts parts{recorder, port};
+  wt::TempFolder folder;
+  ProgramParts parts{recorder, port, folder.Path()};
   PlayerLink& link = parts.player;
   ActionContext& actions = parts.actions;
-  wt::TempFolder folder;
   wt::Process player;
 };
 
@@ -225,7 +225,7 @@ TEST_F(PlayerPortTest, CloseEndsThePlayerAndRestartBringsANewOne) {
 
 TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
   ASSERT_TRUE(folder.CopyIn(TestPlayerExe(), "Winamp.exe"));
-  ReportOutcome(recorder, link.Start(folder.Path()));
+  ReportOutcome(recorder, parts.settings, link.Start(folder.Path()));
   HWND window = wt::WaitForWindow(kPlayerClass, nullptr, 10000);
   ASSERT_NE(nullptr, window);
   EXPECT_EQ(Lower(folder.Path() + "Winamp.exe"), Lower(ImagePath(window)));
@@ -233,7 +233,7 @@ TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
 }
 
 TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
-  ReportOutcome(recorder, link.Start(folder.Path()));
+  ReportOutcome(recorder, parts.settings, link.Start(folder.Path()));
   ASSERT_EQ(1u, recorder.boxes.size());
   EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
   EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));

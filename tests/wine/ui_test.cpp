@@ -40,10 +40,10 @@ RECT WorkArea() {
   return r;
 }
 
-void ChangeLang(const std::function<void(TLang&)>& change) {
-  TLang lang = *CurrentLang();
+void ChangeLang(SettingsStore& settings, const std::function<void(TLang&)>& change) {
+  TLang lang = *settings.Lang();
   change(lang);
-  PublishLang(lang);
+  settings.PublishLang(lang);
 }
 
 COLORREF ScreenPixel(int x, int y) {
@@ -90,7 +90,7 @@ class HotInfoWindow : public ::testing::Test {
     boxClass.procedure = HotInfoProc;
     boxClass.cursor = LoadCursorA(nullptr, IDC_ARROW);
     ASSERT_TRUE(RegisterWindowClass(boxClass));
-    UpdateSettings([](TSettings& s) {
+    settings.Update([](TSettings& s) {
       s.Font.Name = "Comic Sans MS";
       s.Font.Width = 15;
       s.Font.Height = 70;
@@ -101,7 +101,7 @@ class HotInfoWindow : public ::testing::Test {
     box_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "QuorlinHotInfoTest", "Quorlin",
                            WS_POPUP, 0, 0, 100, 64, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, box_);
-    infoBox = std::make_unique<HotInfoBox>(box_, threads, [this] { return macroRunning.load(); });
+    infoBox = std::make_unique<HotInfoBox>(box_, settings, threads, [this] { return macroRunning.load(); });
     currentBox = infoBox.get();
     // The test's thread is the box's, as the main thread is the main window's.
     HWND box = box_;
@@ -116,7 +116,7 @@ class HotInfoWindow : public ::testing::Test {
     infoBox.reset();
   }
   void SetCycle(int32_t cycle) {
-    UpdateSettings([cycle](TSettings& s) { s.Font.Cycle = cycle; });
+    settings.Update([cycle](TSettings& s) { s.Font.Cycle = cycle; });
   }
   Observed Observe() const {
     BYTE alpha = 0;
@@ -140,6 +140,7 @@ class HotInfoWindow : public ::testing::Test {
   }
 
   HWND box_ = nullptr;
+  SettingsStore settings{""};
   ThreadOwner threads;
   std::atomic<bool> macroRunning{false};  // the box's mute
   std::unique_ptr<HotInfoBox> infoBox;
@@ -319,7 +320,7 @@ void ShowAndWaitForTheScreen(const std::function<void()>& show) {
 }
 
 TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScreenAndIsWipedAfterwards) {
-  UpdateSettings([](TSettings& s) {
+  settings.Update([](TSettings& s) {
     s.Font.Color = RGB(0, 255, 0);
     s.Font.Cycle = 300;
   });
@@ -352,7 +353,7 @@ TEST_F(HotInfoWindow, OverAWindowCoveringTheDesktopTheTextGoesStraightOnTheScree
 // The built-in hold setting (50000) once froze the caller for minutes: the caller now returns
 // while the text is still up, and a newer text takes the screen over at once.
 TEST_F(HotInfoWindow, TheDirectDrawingHoldsNoCallerAndANewerTextEndsTheOlder) {
-  UpdateSettings([](TSettings& s) {
+  settings.Update([](TSettings& s) {
     s.Font.Color = RGB(0, 255, 0);
     s.Font.Cycle = 50000;
   });
@@ -364,7 +365,7 @@ TEST_F(HotInfoWindow, TheDirectDrawingHoldsNoCallerAndANewerTextEndsTheOlder) {
 
   infoBox->Display("The first title", 1);
   EXPECT_TRUE(infoBox->DrawingOnScreen());
-  UpdateSettings([](TSettings& s) { s.Font.Cycle = 300; });
+  settings.Update([](TSettings& s) { s.Font.Cycle = 300; });
   EXPECT_TRUE(GreenTextAppears([&] { ShowAndWaitForTheScreen([&] { infoBox->Display("The second title", 1); }); }));
   EXPECT_EQ(before, ScreenStrip(400, 60));
 }
@@ -436,15 +437,17 @@ TEST(TrayMenuPrepare, MakesEveryItemOwnerDrawnAndFindsTheSubmenus) {
   HMENU tray = LoadTrayMenu(&resource);
   ASSERT_NE(nullptr, tray);
   RecordingDesktop desktop;
-  EXPECT_TRUE(PrepareTrayMenu(tray, desktop));
+  SettingsStore settings("");
+  TrayMenu trayMenu(settings);
+  EXPECT_TRUE(trayMenu.Prepare(tray, desktop));
   EXPECT_TRUE(AllOwnerDrawn(tray));
-  EXPECT_EQ(GetSubMenu(tray, 2), SettingsSubmenu);
-  EXPECT_EQ(GetSubMenu(tray, 3), TimerSubmenu);
-  EXPECT_EQ(GetSubMenu(GetSubMenu(tray, 3), 0), ActionsSubmenu);
+  EXPECT_EQ(GetSubMenu(tray, 2), trayMenu.SettingsSubmenu());
+  EXPECT_EQ(GetSubMenu(tray, 3), trayMenu.TimerSubmenu());
+  EXPECT_EQ(GetSubMenu(GetSubMenu(tray, 3), 0), trayMenu.ActionsSubmenu());
   EXPECT_TRUE(desktop.boxes.empty());
   // Command identifiers stay as they were.
   EXPECT_EQ(6u, GetMenuItemID(tray, 8));
-  EXPECT_EQ(220u, GetMenuItemID(ActionsSubmenu, 20));
+  EXPECT_EQ(220u, GetMenuItemID(trayMenu.ActionsSubmenu(), 20));
   DestroyMenu(resource);
 }
 
@@ -455,7 +458,8 @@ TEST(TrayMenuPrepare, AnEmptyMenuOrSubmenuFailsWithTheMenuMessage) {
   AppendMenuA(withEmptySubmenu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "Settings");
   for (HMENU menu : {empty, withEmptySubmenu}) {
     RecordingDesktop desktop;
-    EXPECT_FALSE(PrepareTrayMenu(menu, desktop));
+    SettingsStore settings("");
+    EXPECT_FALSE(TrayMenu(settings).Prepare(menu, desktop));
     ASSERT_EQ(1u, desktop.boxes.size());
     EXPECT_EQ("Cannot create main menu", desktop.boxes[0].text);
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
@@ -512,6 +516,9 @@ class Canvas {
   HGDIOBJ old_;
 };
 
+// The menu of the test under way, for the drawing helpers and the owner window; null between tests.
+const TrayMenu* currentTray = nullptr;
+
 void Draw(Canvas& canvas, HMENU menu, UINT id, bool selected, RECT item = {0, 0, 200, 25}) {
   DRAWITEMSTRUCT draw{};
   draw.CtlType = ODT_MENU;
@@ -521,7 +528,7 @@ void Draw(Canvas& canvas, HMENU menu, UINT id, bool selected, RECT item = {0, 0,
   draw.hwndItem = reinterpret_cast<HWND>(menu);
   draw.hDC = canvas.dc;
   draw.rcItem = item;
-  DrawMenuItem(0, reinterpret_cast<LPARAM>(&draw));
+  currentTray->Draw(reinterpret_cast<LPARAM>(&draw));
 }
 
 // The named bitmap resource at (0, 0) of a fresh canvas.
@@ -568,19 +575,17 @@ class TrayMenuDrawing : public ::testing::Test {
     tray_ = LoadTrayMenu(&resource_);
     ASSERT_NE(nullptr, tray_);
     RecordingDesktop desktop;
-    ASSERT_TRUE(PrepareTrayMenu(tray_, desktop));
-    saved_ = *CurrentSettings();
-    savedLang_ = *CurrentLang();
+    ASSERT_TRUE(trayMenu_.Prepare(tray_, desktop));
+    currentTray = &trayMenu_;
   }
   void TearDown() override {
-    UpdateSettings([this](TSettings& s) { s = saved_; });
-    PublishLang(savedLang_);
+    currentTray = nullptr;
     DestroyMenu(resource_);
   }
+  SettingsStore settings{""};
+  TrayMenu trayMenu_{settings};
   HMENU resource_ = nullptr;
   HMENU tray_ = nullptr;
-  TSettings saved_;
-  TLang savedLang_;
 };
 
 TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighlightFrameAndArrow) {
@@ -596,7 +601,7 @@ TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighligh
   EXPECT_EQ(expectedFont.lfItalic, made.lfItalic);
   EXPECT_EQ(1, made.lfCharSet);
   // The text drawn in it, with the language's text.
-  ChangeLang([](TLang& l) { l.Menu.M_About = "Info & more"; });
+  ChangeLang(settings, [](TLang& l) { l.Menu.M_About = "Info & more"; });
   Canvas plain(200, 25), expected(200, 25);
   Draw(plain, tray_, IDM_ABOUT, false);
   PaintPlainItem(expected, "Info & more");
@@ -630,14 +635,14 @@ TEST_F(TrayMenuDrawing, MarkedItemsShowTheTickOnTheBandAndOnTheHighlight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UpdateSettings([](TSettings& s) { s = TSettings{}; });
+    settings.Update([](TSettings& s) { s = TSettings{}; });
     Canvas off(200, 25), offSelected(200, 25);
     Draw(off, tray_, c.id, false);
     Draw(offSelected, tray_, c.id, true);
     EXPECT_TRUE(off.Plain(0, 0, 20, 25, RGB(192, 192, 192)));
     EXPECT_TRUE(offSelected.Same(3, 5, 16, 16, arrow, 0, 0));
 
-    UpdateSettings(c.set);
+    settings.Update(c.set);
     Canvas on(200, 25), onSelected(200, 25);
     Draw(on, tray_, c.id, false);
     Draw(onSelected, tray_, c.id, true);
@@ -651,7 +656,7 @@ TEST_F(TrayMenuDrawing, MarkedItemsShowTheTickOnTheBandAndOnTheHighlight) {
 }
 
 TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
-  ChangeLang([](TLang& l) {
+  ChangeLang(settings, [](TLang& l) {
     l.Menu.M_Settings = "Einstellungen";
     l.Menu.M_Timer = "Zeitgeber";
     l.Menu.M_Action = "Aktionen";
@@ -661,9 +666,9 @@ TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
     HMENU submenu;
     const char* text;
   } cases[] = {
-      {tray_, SettingsSubmenu, "Einstellungen"},
-      {tray_, TimerSubmenu, "Zeitgeber"},
-      {TimerSubmenu, ActionsSubmenu, "Aktionen"},
+      {tray_, trayMenu_.SettingsSubmenu(), "Einstellungen"},
+      {tray_, trayMenu_.TimerSubmenu(), "Zeitgeber"},
+      {trayMenu_.TimerSubmenu(), trayMenu_.ActionsSubmenu(), "Aktionen"},
   };
   for (const auto& c : cases) {
     Canvas drawn(200, 25), expected(200, 25);
@@ -709,11 +714,11 @@ PopupRun* popupRun = nullptr;
 LRESULT CALLBACK MenuOwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_MEASUREITEM:
-      MeasureMenuItem(wParam, lParam);
+      currentTray->Measure(lParam);
       return TRUE;
     case WM_DRAWITEM:
       if (popupRun) ++popupRun->draws;
-      DrawMenuItem(wParam, lParam);
+      currentTray->Draw(lParam);
       return TRUE;
     case WM_TIMER: {
       // Runs inside TrackPopupMenu's loop, one step per tick.
@@ -756,13 +761,13 @@ TEST_F(TrayMenuDrawing, OpensOnTrackPopupMenuWithItemSizesOfTheLanguage) {
   HWND owner = CreateWindowExA(WS_EX_TOOLWINDOW, "QuorlinMenuOwnerTest", "Quorlin", WS_POPUP, 0, 0, 10, 10,
                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(nullptr, owner);
-  UpdateSettings([](TSettings& s) { s.HideProgram = true; });
+  settings.Update([](TSettings& s) { s.HideProgram = true; });
 
   int widths[2] = {};
   const int menuWidths[2] = {200, 260};
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    ChangeLang([&](TLang& l) {
+    ChangeLang(settings, [&](TLang& l) {
       l.MenuWidth = menuWidths[round];
       l.MenuHeight = 30;
     });

@@ -19,10 +19,10 @@ using settings_test::ProgramFolderTest;
 using SettingsFile = ProgramFolderTest;
 
 TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
-  LoadSettings();
+  settings.Load();
   EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
   EXPECT_TRUE(desktop.boxes.empty());
-  const TSettings s = *CurrentSettings();
+  const TSettings s = *settings.Current();
   EXPECT_EQ("", s.WinAmpPath);
   EXPECT_EQ("RusLang.lng", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -42,13 +42,13 @@ TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
 
 TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   folder.Write("Quorlin.ini", "[Main]\r\n");
-  UpdateSettings([](TSettings& armed) {
+  settings.Update([](TSettings& armed) {
     armed.Timer.ActionInTimeOn = true;
     armed.Timer.ActionAfterTimeOn = true;
   });
-  const uint32_t loadsBefore = SettingsLoadCount();
-  LoadSettings();
-  const TSettings s = *CurrentSettings();
+  const uint32_t loadsBefore = settings.LoadCount();
+  settings.Load();
+  const TSettings s = *settings.Current();
   EXPECT_EQ("C:\\Program Files\\WinAmp\\", s.WinAmpPath);
   EXPECT_EQ("", s.Lang);
   EXPECT_EQ("Winamp v1.x", s.WinampHdr);
@@ -76,7 +76,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ(4, s.Timer.Action);
   EXPECT_FALSE(s.Timer.ActionInTimeOn);
   EXPECT_FALSE(s.Timer.ActionAfterTimeOn);
-  EXPECT_EQ(loadsBefore + 1, SettingsLoadCount());  // the watcher's cue to set the icon afresh
+  EXPECT_EQ(loadsBefore + 1, settings.LoadCount());  // the watcher's cue to set the icon afresh
 }
 
 TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
@@ -86,22 +86,22 @@ TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
   } cases[] = {{"0", 4}, {"21", 4}, {"-1", 4}, {"20", 20}, {"1", 1}, {"abc", 4}, {"99999999999", 4}};
   for (const auto& c : cases) {
     folder.Write("Quorlin.ini", std::string("[Timer]\r\nAction=") + c.text + "\r\n");
-    LoadSettings();
-    EXPECT_EQ(c.action, CurrentSettings()->Timer.Action) << c.text;
+    settings.Load();
+    EXPECT_EQ(c.action, settings.Current()->Timer.Action) << c.text;
   }
 }
 
 TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
   folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\nAllowedHosts=tv.home, Den\r\n");
-  LoadSettings();
-  EXPECT_EQ(9, CurrentSettings()->RemoteControl.TimeOut);
-  EXPECT_EQ("tv.home, Den", CurrentSettings()->RemoteControl.AllowedHosts);
-  EXPECT_EQ(70000, CurrentSettings()->RemoteControl.ListenPort);  // stored as read
+  settings.Load();
+  EXPECT_EQ(9, settings.Current()->RemoteControl.TimeOut);
+  EXPECT_EQ("tv.home, Den", settings.Current()->RemoteControl.AllowedHosts);
+  EXPECT_EQ(70000, settings.Current()->RemoteControl.ListenPort);  // stored as read
 }
 
 TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
   folder.Write("Quorlin.ini", "");
-  UpdateSettings([](TSettings& s) {
+  settings.Update([](TSettings& s) {
     s.WinAmpPath = "D:\\Player\\";
     s.Lang = "English.lng";
     s.HideProgram = false;
@@ -120,7 +120,7 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
     s.Timer.TimeToAction = "12:34";
     s.Timer.Action = 20;
   });
-  SaveSettings();
+  settings.Save();
   EXPECT_EQ(
       "[Main]\r\nWinAmpPath=D:\\Player\\\r\nLang=English.lng\r\nHideProgram=False\r\nWarningOnClose=True\r\n"
       "AutoSavePls=False\r\n"
@@ -134,109 +134,109 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
 }
 
 TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {
-  ASSERT_EQ(SettingsFileOutcome::Ready, GenerateIniFile());
+  ASSERT_EQ(SettingsFileOutcome::Ready, GenerateIniFile(settings.FilePath()));
   std::string text = folder.Read("Quorlin.ini");
   text.replace(text.find("\"Winamp v1.x\""), 13, "My Player");
   text.replace(text.find("TimeOut=5"), 9, "TimeOut=30");
   folder.Write("Quorlin.ini", text);
-  LoadSettings();
-  UpdateSettings([](TSettings& s) {
+  settings.Load();
+  settings.Update([](TSettings& s) {
     s.WinampHdr = "changed in memory";
     s.RemoteControl.TimeOut = 1;
   });
-  SaveSettings();
-  LoadSettings();
-  EXPECT_EQ("My Player", CurrentSettings()->WinampHdr);
-  EXPECT_EQ(30, CurrentSettings()->RemoteControl.TimeOut);
+  settings.Save();
+  settings.Load();
+  EXPECT_EQ("My Player", settings.Current()->WinampHdr);
+  EXPECT_EQ(30, settings.Current()->RemoteControl.TimeOut);
   EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find(";20=Execute Macros"));
 }
 
 TEST_F(SettingsFile, DefaultDelimiterLosesItsBlanksThroughASave) {
   folder.Write("Quorlin.ini", "[Font]\r\nName=Arial\r\n");
-  LoadSettings();
-  EXPECT_EQ(".  ", CurrentSettings()->Font.Delimiter);
-  SaveSettings();
-  LoadSettings();
-  EXPECT_EQ(".", CurrentSettings()->Font.Delimiter);
+  settings.Load();
+  EXPECT_EQ(".  ", settings.Current()->Font.Delimiter);
+  settings.Save();
+  settings.Load();
+  EXPECT_EQ(".", settings.Current()->Font.Delimiter);
 }
 
 // Generating a missing settings file is the settings code's decision, not the store's.
 TEST_F(SettingsFile, TheStoreReadsAMissingSettingsFileAsDefaultsWithoutCreatingIt) {
-  IniFile ini(SettingsFilePath());
+  IniFile ini(settings.FilePath());
   EXPECT_EQ("none", ini.ReadString("Main", "Lang", "none"));
-  EXPECT_FALSE(IsReadableFile(SettingsFilePath()));
+  EXPECT_FALSE(IsReadableFile(settings.FilePath()));
 }
 
 TEST_F(SettingsFile, VanishedFileIsRegeneratedBeforeLoadAndSave) {
-  LoadSettings();
-  UpdateSettings([](TSettings& s) { s.RemoteControl.ListenPort = 1234; });
+  settings.Load();
+  settings.Update([](TSettings& s) { s.RemoteControl.ListenPort = 1234; });
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  EXPECT_EQ(SettingsFileOutcome::Ready, SaveSettings());
+  EXPECT_EQ(SettingsFileOutcome::Ready, settings.Save());
   const std::string saved = folder.Read("Quorlin.ini");
   EXPECT_NE(std::string::npos, saved.find("ListenPort=1234"));
   EXPECT_NE(std::string::npos, saved.find("TimeOut=5"));  // from the regenerated template
 
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  EXPECT_EQ(SettingsFileOutcome::Ready, LoadSettings());
-  EXPECT_EQ(80, CurrentSettings()->RemoteControl.ListenPort);
+  EXPECT_EQ(SettingsFileOutcome::Ready, settings.Load());
+  EXPECT_EQ(80, settings.Current()->RemoteControl.ListenPort);
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
 // Loading and saving only report the failure; the caller's report shows it.
 TEST_F(SettingsFile, UncreatableFileIsReportedOncePerLoadOrSaveAndReadsDefaults) {
   folder.Write("plain", "x");
-  SetProgramFolder(folder.Path() + "plain\\sub\\");
-  const SettingsFileOutcome loaded = LoadSettings();
+  SettingsStore settings(folder.Path() + "plain\\sub\\");
+  const SettingsFileOutcome loaded = settings.Load();
   EXPECT_EQ(SettingsFileOutcome::CannotCreate, loaded);
   EXPECT_TRUE(desktop.boxes.empty());
-  ReportOutcome(desktop, loaded);
+  ReportOutcome(desktop, settings, loaded);
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Cannot create INI file !!!", desktop.boxes[0].text);
   EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
-  EXPECT_EQ(11111, CurrentSettings()->RemoteControl.ListenPort);
-  EXPECT_EQ("Guest", CurrentSettings()->RemoteControl.UserName);
-  ReportOutcome(desktop, SaveSettings());
+  EXPECT_EQ(11111, settings.Current()->RemoteControl.ListenPort);
+  EXPECT_EQ("Guest", settings.Current()->RemoteControl.UserName);
+  ReportOutcome(desktop, settings, settings.Save());
   EXPECT_EQ(2u, desktop.boxes.size());
-  ReportOutcome(desktop, LoadSettings());
+  ReportOutcome(desktop, settings, settings.Load());
   EXPECT_EQ(3u, desktop.boxes.size());
   EXPECT_EQ("x", folder.Read("plain"));
 }
 TEST_F(SettingsFile, AfterTheStoreIsClosedNothingWritesTheFileAgain) {
-  OpenSettingsStore();
-  LoadSettings();
-  UpdateSettings([](TSettings& s) { s.RemoteControl.UserName = "kept"; });
-  SaveSettings();
-  CloseSettingsStore();
+  settings.Open();
+  settings.Load();
+  settings.Update([](TSettings& s) { s.RemoteControl.UserName = "kept"; });
+  settings.Save();
+  settings.Close();
   const std::string onClose = folder.Read("Quorlin.ini");
-  EXPECT_EQ("", CurrentSettings()->RemoteControl.UserName);  // the record is back to zero
+  EXPECT_EQ("", settings.Current()->RemoteControl.UserName);  // the record is back to zero
 
   // A worker or a dialog finishing late: neither an empty record nor a fresh file is written.
-  SaveSettings();
-  LoadSettings();
+  settings.Save();
+  settings.Load();
   EXPECT_EQ(onClose, folder.Read("Quorlin.ini"));
   ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
-  EXPECT_EQ(SettingsFileOutcome::Ready, SaveSettings());
+  EXPECT_EQ(SettingsFileOutcome::Ready, settings.Save());
   EXPECT_FALSE(folder.Exists("Quorlin.ini"));
   EXPECT_TRUE(desktop.boxes.empty());
 }
 
 TEST_F(SettingsFile, ThreadsFindingTheFileMissingTogetherGenerateItOnce) {
-  LoadSettings();
-  const uint32_t storesBefore = SettingsStoresMade();
+  settings.Load();
+  const uint32_t storesBefore = settings.StoresMade();
   constexpr int kRounds = 30;
   for (int round = 0; round < kRounds; ++round) {
     ASSERT_EQ(0, std::remove(folder.File("Quorlin.ini").c_str()));
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
     for (int i = 0; i < 2; ++i)
-      threads.emplace_back([&go, i] {
+      threads.emplace_back([this, &go, i] {
         while (!go) std::this_thread::yield();
-        i % 2 ? SaveSettings() : LoadSettings();
+        i % 2 ? settings.Save() : settings.Load();
       });
     go = true;
     for (auto& t : threads) t.join();
   }
-  EXPECT_EQ(kRounds, static_cast<int>(SettingsStoresMade() - storesBefore));
+  EXPECT_EQ(kRounds, static_cast<int>(settings.StoresMade() - storesBefore));
   EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("TimeOut=5"));  // the template
 }
