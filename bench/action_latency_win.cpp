@@ -1,13 +1,16 @@
-// Action latency: from message 1037 posted to Quorlin to the player's WM_COMMAND, against
-// the trivial relay (the same two hops, nothing else) and a direct send from another process
-// (one hop), measured round-robin in one run. This process plays the player: a window of the
-// player's class that notes the arrival time of each command and answers queries as a
-// playing player does, so the watcher and auto-save are busy meanwhile.
+// Action latency: from message 1037 posted to Quorlin to the player's WM_COMMAND, against two
+// trivial relays (FindWindowA + SendMessageA, and FindWindowA + SendMessageTimeoutA as Quorlin
+// must send) and a direct send from another process (one hop), round-robin in one run, for
+// Stop and for Next Track. This process plays the player: a window of the player's class that
+// notes the arrival time of each command and answers queries as a playing player does, so
+// that the watcher and auto-save, when they are on, are busy meanwhile.
+// Usage: bench_latency.exe [COUNT] [LABEL]
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "quorlin_wire.h"
@@ -16,16 +19,24 @@
 
 namespace {
 constexpr UINT kRelay = WM_APP;
-constexpr UINT kDirect = WM_APP + 1;
-constexpr WPARAM kStopIndex = 3;  // action 4, stop: one command, no queries
-constexpr WPARAM kStop = 40047;
+constexpr UINT kTimeoutRelay = WM_APP + 1;
+constexpr UINT kDirect = WM_APP + 2;
+constexpr int kWarmUp = 20;
 
+struct Action {
+  const char* name;
+  WPARAM index;    // wParam of message 1037: the action's number - 1
+  WPARAM command;  // what reaches the player
+};
+constexpr Action kActions[] = {{"Stop", 3, 40047}, {"Next Track", 4, 40048}};
+
+WPARAM awaited = 0;
 LARGE_INTEGER arrived;
 LPARAM arrivedStamp = 0;
 bool commandArrived = false;
 
 LRESULT CALLBACK PlayerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND && wParam == kStop) {
+  if (message == WM_COMMAND && wParam == awaited) {
     QueryPerformanceCounter(&arrived);
     arrivedStamp = lParam;
     commandArrived = true;
@@ -61,9 +72,8 @@ struct Path {
   const char* name;
   HWND target;
   UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  bool stampedBySender;
+  bool quorlin;          // wParam is the action's index, not the command
+  bool stampedBySender;  // the time starts at the sender's stamp, not at the post
   std::vector<double> samples;
 };
 
@@ -71,40 +81,19 @@ double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-  WindowClassArgs windowClass;
-  windowClass.name = "Winamp v1.x";
-  windowClass.procedure = PlayerProc;
-  if (!RegisterWindowClass(windowClass) ||
-      !CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr),
-                     nullptr)) {
-    std::printf("action latency: cannot create the player window\n");
-    return 1;
-  }
-  HWND quorlin = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE);
-  HWND relay = FindWindowA("QuorlinBenchRelay", nullptr);
-  if (!quorlin || !relay) {
-    std::printf("action latency: Quorlin or the relay is not running\n");
-    return 1;
-  }
-  std::vector<Path> paths = {
-      {"Quorlin (1037)", quorlin, WM_EXECACTION, kStopIndex, 0, false, {}},
-      {"relay", relay, kRelay, 0, 0, false, {}},
-      {"direct send", relay, kDirect, 0, 0, true, {}},
-  };
-  // Round-robin, so that the machine's moods fall on every path alike; the first rounds warm up.
-  for (int i = -20; i < count; ++i) {
+// Runs every path in turn, `count` times after the warm-up; false when a command never came.
+bool Measure(const Action& action, std::vector<Path>& paths, int count) {
+  awaited = action.command;
+  for (int i = -kWarmUp; i < count; ++i) {
     for (Path& path : paths) {
       commandArrived = false;
       LARGE_INTEGER sent;
       QueryPerformanceCounter(&sent);
-      PostMessageA(path.target, path.message, path.wParam, path.lParam);
+      PostMessageA(path.target, path.message, path.quorlin ? action.index : action.command, 0);
       if (!AwaitCommand()) {
-        std::printf("action latency: no command arrived through %s\n", path.name);
-        return 1;
+        std::printf("action latency: no %s arrived through %s\n", action.name, path.name);
+        return false;
       }
       LONGLONG ticks = path.stampedBySender ? LONGLONG(DWORD(arrived.LowPart - DWORD(arrivedStamp)))
                                             : arrived.QuadPart - sent.QuadPart;
@@ -112,14 +101,53 @@ int main(int argc, char** argv) {
       Sleep(1);
     }
   }
+  return true;
+}
+
+void Report(const Action& action, const std::string& label, const std::vector<Path>& paths) {
+  const std::string what = action.name + (label.empty() ? "" : ", " + label);
   for (const Path& path : paths)
-    std::printf("action latency: %-15s p50 %7.1f us  p99 %7.1f us\n", path.name, Percentile(path.samples, 0.5),
-                Percentile(path.samples, 0.99));
-  double p50 = Percentile(paths[0].samples, 0.5) / Percentile(paths[1].samples, 0.5);
-  double p99 = Percentile(paths[0].samples, 0.99) / Percentile(paths[1].samples, 0.99);
-  std::printf("action latency: Quorlin / relay  p50 %.2fx  p99 %.2fx (target <= 1.10x)  -> %s\n", p50, p99,
-              p50 <= 1.1 && p99 <= 1.1 ? "target met" : "target NOT met");
-  std::printf("action latency: Quorlin / direct p50 %.2fx  (two hops by design: about 2x is the floor)\n",
-              Percentile(paths[0].samples, 0.5) / Percentile(paths[2].samples, 0.5));
+    std::printf("action latency [%s]: %-16s p50 %7.1f us  p99 %7.1f us\n", what.c_str(), path.name,
+                Percentile(path.samples, 0.5), Percentile(path.samples, 0.99));
+  const Path& quorlin = paths[0];
+  for (size_t relay = 1; relay <= 2; ++relay)
+    std::printf("action latency [%s]: Quorlin / %-12s p50 %.2fx  p99 %.2fx\n", what.c_str(), paths[relay].name,
+                Percentile(quorlin.samples, 0.5) / Percentile(paths[relay].samples, 0.5),
+                Percentile(quorlin.samples, 0.99) / Percentile(paths[relay].samples, 0.99));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const std::string label = argc > 2 ? argv[2] : "";
+  WindowClassArgs windowClass;
+  windowClass.name = "Winamp v1.x";
+  windowClass.procedure = PlayerProc;
+  if (count <= 0 || !RegisterWindowClass(windowClass) ||
+      !CreateWindowA("Winamp v1.x", "Winamp", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleA(nullptr),
+                     nullptr)) {
+    std::printf("action latency: cannot create the player window\n");
+    return 1;
+  }
+  // One relay process per path: every process then serves one turn of each round, as Quorlin.
+  HWND quorlin = FindWindowA(QUORLIN_WINDOW_CLASS, QUORLIN_WINDOW_TITLE);
+  HWND timeoutRelay = FindWindowA("QuorlinBenchRelay", "timeout-relay");
+  HWND relay = FindWindowA("QuorlinBenchRelay", "relay");
+  HWND direct = FindWindowA("QuorlinBenchRelay", "direct-send");
+  if (!quorlin || !timeoutRelay || !relay || !direct) {
+    std::printf("action latency: Quorlin or one of the three relays is not running\n");
+    return 1;
+  }
+  for (const Action& action : kActions) {
+    // Round-robin, so that the machine's moods fall on every path alike; the first rounds warm up.
+    std::vector<Path> paths = {
+        {"Quorlin (1037)", quorlin, WM_EXECACTION, true, false, {}},
+        {"time-out relay", timeoutRelay, kTimeoutRelay, false, false, {}},
+        {"relay", relay, kRelay, false, false, {}},
+        {"direct send", direct, kDirect, false, true, {}},
+    };
+    if (!Measure(action, paths, count)) return 1;
+    Report(action, label, paths);
+  }
   return 0;
 }

@@ -4,8 +4,8 @@
 # watcher, the playlist auto-save and wrk loading the web remote, with the substitute player
 # playing. Then where Quorlin's difference lies, mapping by mapping (each library, and the
 # anonymous memory: heaps and thread stacks), and the threads of each.
-# Usage: bench/memory.sh. bench/run.sh runs it in its own Wine session on the Quorlin.exe and
-# relay of its latency run (QUORLIN_BENCH_IN_SESSION=1, BENCH_RUN_DIR, BENCH_PORT).
+# Usage: bench/memory.sh. bench/run.sh runs it inside its own Wine session on a Quorlin.exe and
+# relay it started (QUORLIN_BENCH_IN_SESSION=1, BENCH_RUN_DIR, BENCH_PORT).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 minutes=${BENCH_MINUTES:-10}

@@ -42,12 +42,11 @@ echo "== start-up (against ${BENCH_STARTUP_BASE:-d811699})"
 QUORLIN_BENCH_IN_SESSION=1 "$root/bench/startup.sh" "${BENCH_STARTUP_BASE:-d811699}"
 
 echo "== action latency"
-port=$(free_port)
-quorlin_run_start "$run" "$port"
-w "$bin/bench_latency.exe" "${BENCH_ACTIONS:-1000}"
+QUORLIN_BENCH_IN_SESSION=1 "$root/bench/action_latency.sh"
 
 echo "== memory ($minutes minutes of watcher, auto-save and web load)"
-# The same Quorlin.exe and relay, after the actions.
+port=$(free_port)
+quorlin_run_start "$run" "$port"
 QUORLIN_BENCH_IN_SESSION=1 BENCH_RUN_DIR="$run" BENCH_PORT="$port" "$root/bench/memory.sh"
 
 echo "== web remote"

@@ -41,12 +41,16 @@ void Show(const UserMessage& message, Desktop& desktop) {
   }
 }
 
+// A command sent, or a file ready, has nothing to tell: every action would otherwise take the
+// language texts for nothing.
 void ReportOutcome(Desktop& desktop, const SettingsStore& settings, const LinkResult& result,
                    unsigned notRunningFlags) {
+  if (result.outcome == LinkOutcome::Done) return;
   Show(MessageFor(result, *settings.Lang(), notRunningFlags), desktop);
 }
 
 void ReportOutcome(Desktop& desktop, const SettingsStore& settings, SettingsFileOutcome outcome) {
+  if (outcome != SettingsFileOutcome::CannotCreate) return;
   Show(MessageFor(outcome, *settings.Lang()), desktop);
 }
 
