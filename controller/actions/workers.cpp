@@ -1,5 +1,6 @@
 #include "actions/workers.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -117,40 +118,74 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   });
 }
 
-void Workers::ToggleTimer(bool clock) {
+void Workers::DisarmTimer(bool clock) {
+  bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
+  {
+    // Its thread goes even when a reload of the settings cleared the flag meanwhile. The stop
+    // comes first: the worker checks it before it clears the flag itself.
+    std::lock_guard<std::mutex> hold(lock_);
+    Retire(clock ? clockTimer_ : countdown_);
+  }
+  actions_.settings.Update([armed](TSettings& s) { s.Timer.*armed = false; });
+}
+
+bool Workers::StartTimer(bool clock, const std::function<TimerValues()>& valuesNow) {
   bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
   Worker& slot = clock ? clockTimer_ : countdown_;
   SettingsStore& settings = actions_.settings;
-  if (settings.Current()->Timer.*armed) {
-    {
-      // The stop comes first: the worker checks it before it clears the flag itself.
-      std::lock_guard<std::mutex> hold(lock_);
-      Retire(slot);
-    }
-    settings.Update([armed](TSettings& s) { s.Timer.*armed = false; });
-    return;
-  }
   settings.Update([armed](TSettings& s) { s.Timer.*armed = true; });
   {
     // A timer that runs although its flag was cleared by a reload of the settings is armed
     // again by the flag alone.
     std::lock_guard<std::mutex> hold(lock_);
-    if (Live(slot)) return;
+    if (Live(slot)) return true;
   }
-  TimerParameters read = ReadArmingParameters(settings, clock);
+  const TimerValues values = valuesNow();
   ActionContext& actions = actions_;
-  Worker started = clock ? threads_.Start("clock timer", [&actions, text = read.timeText](const StopSignal& stop) {
+  Worker started = clock ? threads_.Start("clock timer", [&actions, text = values.timeText](const StopSignal& stop) {
     ClockBody(actions, text, stop);
   })
-                         : threads_.Start("countdown", [&actions, minutes = read.minutes](const StopSignal& stop) {
+                         : threads_.Start("countdown", [&actions, minutes = values.minutes](const StopSignal& stop) {
                              CountdownBody(actions, minutes, stop);
                            });
   if (!started) {
     settings.Update([armed](TSettings& s) { s.Timer.*armed = false; });
-    return;
+    return false;
   }
   std::lock_guard<std::mutex> hold(lock_);
   slot = std::move(started);
+  return true;
+}
+
+void Workers::ToggleTimer(bool clock) {
+  bool TTimer::*armed = clock ? &TTimer::ActionInTimeOn : &TTimer::ActionAfterTimeOn;
+  SettingsStore& settings = actions_.settings;
+  if (settings.Current()->Timer.*armed) {
+    DisarmTimer(clock);
+    return;
+  }
+  StartTimer(clock, [&settings, clock] {
+    TimerParameters read = ReadArmingParameters(settings, clock);
+    return TimerValues{read.minutes, read.timeText};
+  });
+}
+
+bool Workers::ArmCountdownTimer(int32_t minutes, int32_t action) {
+  DisarmTimer(false);
+  actions_.settings.Update([minutes, action](TSettings& s) {
+    s.Timer.MinToAction = minutes;
+    s.Timer.Action = action;
+  });
+  return StartTimer(false, [minutes] { return TimerValues{minutes, std::string()}; });
+}
+
+bool Workers::ArmClockTimer(const std::string& timeText, int32_t action) {
+  DisarmTimer(true);
+  actions_.settings.Update([&timeText, action](TSettings& s) {
+    s.Timer.TimeToAction = timeText;
+    s.Timer.Action = action;
+  });
+  return StartTimer(true, [&timeText] { return TimerValues{0, timeText}; });
 }
 
 // Icon changes of a watcher go through the main thread's queue; this one queues behind them,

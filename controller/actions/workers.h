@@ -3,6 +3,7 @@
 // own and polls; the entries below are called on the main thread.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,13 @@ class Workers {
   // A disarmed timer stops at its next poll without running its action or saving.
   void ToggleCountdownTimer();
   void ToggleClockTimer();
+  // Arms the timer with the values given (kept in the settings in memory, the file untouched
+  // until a timer's end saves it), disarming it first when it runs. `action` is the timer
+  // action both timers share. False when its thread could not start.
+  bool ArmCountdownTimer(int32_t minutes, int32_t action);
+  bool ArmClockTimer(const std::string& timeText, int32_t action);
+  // Disarms the timer; nothing when it is not armed.
+  void DisarmTimer(bool clock);
 
   // Starts or ends the auto-save and the watcher to match the settings. Called at start-up and
   // after the settings dialog has saved. A running worker reads the settings at every poll, so
@@ -50,7 +58,14 @@ class Workers {
  private:
   using Worker = std::shared_ptr<WorkerThread>;
 
+  struct TimerValues {
+    int32_t minutes;
+    std::string timeText;
+  };
   void ToggleTimer(bool clock);
+  // Sets the armed flag and, unless its thread still runs, starts it with the values
+  // `valuesNow` gives at that moment; false when the thread could not start.
+  bool StartTimer(bool clock, const std::function<TimerValues()>& valuesNow);
   void WatcherBody(uint32_t loadCount, const StopSignal& stop);
   void SetTrayIconInTurn(int32_t status);
 

@@ -144,6 +144,13 @@ LinkResult PlayerLink::Toggle(PlayerSwitch which, bool readState) {
   return result;
 }
 
+LinkResult PlayerLink::StepVolume(bool up) {
+  PlayerWindow window = Locate();
+  if (!window) return {LinkOutcome::NotRunning};
+  port_.SendCommand(window, static_cast<uint32_t>(up ? PlayerCommand::VolumeUp : PlayerCommand::VolumeDown));
+  return {};
+}
+
 LinkResult PlayerLink::Start(const std::string& folder) {
   int code = desktop_.StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
   if (code > 32) return {};
@@ -174,6 +181,8 @@ int32_t PlayerLink::GetListLength() { return Query(ipc::GetListLength, 0, 0); }
 int32_t PlayerLink::GetListPos() { return Query(ipc::GetListPos, 0, 0); }
 int32_t PlayerLink::IsRepeatOn() { return Query(ipc::GetRepeat, 0, 0); }
 int32_t PlayerLink::IsShuffleOn() { return Query(ipc::GetShuffle, 0, 0); }
+int32_t PlayerLink::GetPlayedMs() { return Query(ipc::GetOutputTime, 0, -1); }
+int32_t PlayerLink::GetTrackSeconds() { return Query(ipc::GetOutputTime, 1, -1); }
 
 void PlayerLink::SetListPos(int32_t n) {
   Query(ipc::SetPlaylistPos, static_cast<int32_t>(static_cast<uint32_t>(n) - 1u), 0);

@@ -90,6 +90,8 @@ class PlayerLink {
   void Play(const std::string& folder, bool readInfo, std::function<void(const LinkResult&)> report);
   // Flips a switch. With `readState` its state is read first (SwitchedOn / SwitchedOff).
   LinkResult Toggle(PlayerSwitch which, bool readState);
+  // One volume step of the player's own, where VolumeUp and VolumeDown send three.
+  LinkResult StepVolume(bool up);
   LinkResult Restart();
   // Starts the player in `folder` (its path ends in a separator): Done or StartFailed.
   LinkResult Start(const std::string& folder);
@@ -106,6 +108,8 @@ class PlayerLink {
   int32_t IsRepeatOn();   // low byte 0 = off; 0
   int32_t IsShuffleOn();  // low byte 0 = off; 0
   int32_t GetVolumePercent();  // 0..100; 0
+  int32_t GetPlayedMs();       // position in the current track in ms, -1 when none; -1
+  int32_t GetTrackSeconds();   // length of the current track in s, -1 when unknown; -1
   // Without a window or with an empty playlist only `info` is emptied. Otherwise title and
   // file name are set (empty when their copy fails) and `info` becomes title, CR LF and the
   // times, unless the player reports neither position nor length.

@@ -1,6 +1,7 @@
 #include "remote/player_view.h"
 
 #include "actions/actions.h"
+#include "actions/workers.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
 #include "platform/files.h"
@@ -50,6 +51,30 @@ void LinkPlayerView::PlayTrackNumber(int32_t n) {
   RunAction(4);  // Stop Track
   RunAction(1);  // Play Track
 }
+
+int32_t LinkPlayerView::PlayedMs() { return actions_.player.GetPlayedMs(); }
+int32_t LinkPlayerView::TrackSeconds() { return actions_.player.GetTrackSeconds(); }
+
+bool LinkPlayerView::StepVolume(bool up) {
+  return actions_.player.StepVolume(up).outcome != LinkOutcome::NotRunning;
+}
+
+bool LinkPlayerView::StepSeek(bool forward) {
+  return actions_.player.Send(forward ? PlayerCommand::Forward5Sec : PlayerCommand::Back5Sec).outcome !=
+         LinkOutcome::NotRunning;
+}
+
+bool LinkPlayerView::MacroFileFound() { return IsReadableFile(actions_.settings.ProgramFolder() + "Macros.txt"); }
+
+TimerState LinkPlayerView::Timers() {
+  SettingsSnapshot settings = actions_.settings.Current();
+  const TTimer& timer = settings->Timer;
+  return {timer.ActionAfterTimeOn, timer.ActionInTimeOn, timer.MinToAction, timer.TimeToAction, timer.Action};
+}
+
+bool LinkPlayerView::ArmCountdown(int32_t minutes, int32_t action) { return workers_.ArmCountdownTimer(minutes, action); }
+bool LinkPlayerView::ArmClock(const std::string& time, int32_t action) { return workers_.ArmClockTimer(time, action); }
+void LinkPlayerView::Disarm(bool clock) { workers_.DisarmTimer(clock); }
 
 std::vector<RemoteCommand> CatalogueCommands() {
   std::vector<RemoteCommand> commands;

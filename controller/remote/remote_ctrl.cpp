@@ -3,6 +3,7 @@
 #include "base/base64.h"
 #include "remote/pages.h"
 #include "remote/player_snapshot.h"
+#include "remote/remote_api.h"
 #include "remote/request_origin.h"
 #include "base/text.h"
 #include "settings/settings.h"
@@ -90,9 +91,11 @@ std::string ResponseHeader() { return "HTTP/1.1 200 OK\r\nServer: Quorlin Remote
 
 Response HandleRequest(const std::string& text, const Connection& connection, RemoteContext& context) {
   const std::string path = RequestPath(text);
+  const TRemoteSettings settings = context.settings.Current()->RemoteControl;
+  if (settings.PhonePage && IsPhonePath(path)) return HandlePhoneRequest(text, path, connection, context, settings);
   Response response{ResponseHeader()};
   const bool command = path == "/check" || path.compare(0, 4, "/?c=") == 0;
-  const ThisComputer here{connection.local, context.hostName(), context.settings.Current()->RemoteControl.AllowedHosts};
+  const ThisComputer here{connection.local, context.hostName(), settings.AllowedHosts};
   if (MayServeRequest(text, command, here)) response.text += Page(text, path, connection, context);
   return response;
 }

@@ -19,6 +19,8 @@
 #include "remote/login_table.h"
 #include "remote/player_view.h"
 #include "remote/remote_ctrl.h"
+#include "remote/session_table.h"
+#include "remote/system_text_win.h"
 #include "settings/settings.h"
 
 // Dotted IPv4 text of the socket's local address; empty when getsockname fails.
@@ -26,8 +28,8 @@ std::string LocalAddressText(SOCKET s);
 
 class SocketServer {
  public:
-  explicit SocketServer(ActionContext& actions)
-      : desktop_(actions.desktop), settings_(actions.settings), player_(actions) {}
+  SocketServer(ActionContext& actions, Workers& workers)
+      : desktop_(actions.desktop), settings_(actions.settings), player_(actions, workers) {}
 
   // The socket of the most recent step: the listening socket, then the one last accepted or read.
   SOCKET Socket = INVALID_SOCKET;
@@ -74,6 +76,7 @@ class SocketServer {
   std::size_t queued_ = 0;  // response bytes held across all connections
   uint64_t opened_ = 0;
   LoginTable logins_;
+  SessionTable sessions_{SystemRandomBytes};
   LinkPlayerView player_;
   const std::vector<RemoteCommand> commands_ = CatalogueCommands();
   bool sweepTimer_ = false;
@@ -296,7 +299,8 @@ void SocketServer::Serve(const ClientPtr& client) {
   Response response;
   try {
     const Connection connection{::LocalAddressText(client->socket), client->peer};
-    RemoteContext context{player_, settings_, logins_, [this] { return Now(); }, HostName, port_, commands_};
+    RemoteContext context{player_, settings_, logins_,  sessions_, [this] { return Now(); },
+                          HostName, port_,     commands_, SystemAnsiToUtf8};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
     response = HandleRequest(client->request.Text(), connection, context);
@@ -408,11 +412,12 @@ void SocketServer::Sweep() {
   }
   for (const auto& e : expired) Release(e.first, e.second);
   logins_.Sweep(now);
+  sessions_.Sweep(now);
   UpdateSweepTimer();
 }
 
 void SocketServer::UpdateSweepTimer() {
-  const bool needed = !clients_.empty() || logins_.Size() > 0;
+  const bool needed = !clients_.empty() || logins_.Size() > 0 || sessions_.Size() > 0;
   if (needed && !sweepTimer_) {
     sweepTimer_ = SetTimer(window_, RemoteSweepTimerId, kSweepPeriodMs, nullptr) != 0;
   } else if (!needed && sweepTimer_) {
@@ -426,13 +431,15 @@ void SocketServer::Free() {
   clients_.clear();
   queued_ = 0;
   logins_ = LoginTable();
+  sessions_ = SessionTable(SystemRandomBytes);
   if (sweepTimer_) KillTimer(window_, RemoteSweepTimerId);
   sweepTimer_ = false;
   listening_ = INVALID_SOCKET;
   Socket = INVALID_SOCKET;
 }
 
-RemoteServer::RemoteServer(ActionContext& actions) : server_(std::make_unique<SocketServer>(actions)) {}
+RemoteServer::RemoteServer(ActionContext& actions, Workers& workers)
+    : server_(std::make_unique<SocketServer>(actions, workers)) {}
 
 RemoteServer::~RemoteServer() = default;
 

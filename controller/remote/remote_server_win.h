@@ -8,6 +8,7 @@
 
 #include "actions/action_context.h"
 
+class Workers;
 // The main window's WM_TIMER that goes to Sweep.
 constexpr UINT_PTR RemoteSweepTimerId = 667;
 
@@ -15,8 +16,9 @@ class SocketServer;
 
 class RemoteServer {
  public:
-  // Commands from the pages run with `actions`, which outlives the server.
-  explicit RemoteServer(ActionContext& actions);
+  // Commands from the pages run with `actions`, the API's timers on `workers`; both outlive
+  // the server.
+  RemoteServer(ActionContext& actions, Workers& workers);
   ~RemoteServer();
   RemoteServer(const RemoteServer&) = delete;
   RemoteServer& operator=(const RemoteServer&) = delete;
@@ -27,9 +29,9 @@ class RemoteServer {
   // The main window's WM_SOCKETEVENT: wParam the socket, lParam the event word, unchanged.
   void HandleSocketEvent(WPARAM socket, LPARAM eventWord);
   // The main window's WM_TIMER RemoteSweepTimerId: ends connections past their time and forgets
-  // logins that ended.
+  // logins and sessions that ended.
   void Sweep();
-  // Shutdown, after the socket library was cleaned up: forgets every connection and login.
+  // Shutdown, after the socket library was cleaned up: forgets every connection, login and session.
   void Free();
 
  private:

@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
-#include "remote/http_request.h"
+#include "remote/http_headers.h"
 
 namespace {
 
@@ -66,30 +65,6 @@ bool IsLoopbackAddress(std::string_view host) {
   return at == host.size() && first == 127;
 }
 
-struct Header {
-  std::string_view name, value;
-};
-
-// The header lines after the request line, up to the empty line, within the header's bound.
-std::vector<Header> HeaderLines(std::string_view text) {
-  text = text.substr(0, HttpRequest::kMaxHeader);
-  std::vector<Header> headers;
-  std::size_t at = text.find('\n');
-  while (at != std::string_view::npos) {
-    ++at;
-    std::size_t end = text.find('\n', at);
-    std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) break;
-    std::size_t colon = line.find(':');
-    if (colon != std::string_view::npos) headers.push_back({Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))});
-    at = end;
-  }
-  return headers;
-}
-
-bool IsNamed(std::string_view name, const char* wanted) { return Lower(name) == wanted; }
-
 }  // namespace
 
 bool NamesThisComputer(const std::string& host, const ThisComputer& here) {
@@ -114,15 +89,15 @@ bool MayServeRequest(const std::string& text, bool command, const ThisComputer& 
   int hosts = 0;
   bool named = false;  // an Origin or Referer came, and each named this computer
   bool crossSite = false;
-  for (const Header& header : HeaderLines(text)) {
-    if (IsNamed(header.name, "host")) {
+  for (const HeaderLine& header : HeaderLines(text)) {
+    if (HeaderNameIs(header.name, "host")) {
       // Two Host lines leave open which one a proxy on the way believed.
       if (++hosts > 1 || !NamesThisComputer(std::string(header.value), here)) return false;
-    } else if (command && (IsNamed(header.name, "origin") || IsNamed(header.name, "referer"))) {
+    } else if (command && (HeaderNameIs(header.name, "origin") || HeaderNameIs(header.name, "referer"))) {
       // "Origin: null", and an address without a host, name no computer.
       if (!NamesThisComputer(UrlHost(header.value), here)) return false;
       named = true;
-    } else if (command && IsNamed(header.name, "sec-fetch-site")) {
+    } else if (command && HeaderNameIs(header.name, "sec-fetch-site")) {
       crossSite = crossSite || Lower(header.value) == "cross-site";
     }
   }

@@ -32,6 +32,8 @@ const SettingKey SettingKeys[SettingKeyCount] = {
     INT_KEY("RemoteCOntrol", "TimeOut", "5", 0, RemoteControl.TimeOut),
     // Only in the file, and not in the generated one: a setting few need, read and never written.
     TEXT_KEY("RemoteControl", "AllowedHosts", "", 0, RemoteControl.AllowedHosts),
+    // The same: the phone page and the JSON API are on unless the file turns them off.
+    FLAG_KEY("RemoteControl", "PhonePage", "True", 0, RemoteControl.PhonePage),
     TEXT_KEY("Font", "Name", "Comic Sans MS", 15, Font.Name),
     TEXT_KEY("Font", "Delimiter", ".  ", 16, Font.Delimiter),
     INT_KEY("Font", "Width", "15", 17, Font.Width),

@@ -23,6 +23,7 @@ struct TRemoteSettings {
   std::string Password;  // base64 text of the password
   std::string UserName;
   std::string AllowedHosts;  // further names of this computer for the web remote, comma-separated
+  bool PhonePage = false;    // the phone page "/m" and the JSON API "/api/" are served
 };
 
 struct TTimer {

@@ -1,6 +1,7 @@
 // Doubles for the web remote's seams: the addresses of a connection, and a player view that
 // answers set values and records what it was asked to do.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ class PlayerViewDouble : public PlayerView {
   int positionAsked = 0;
   int statusAsked = 0;
   std::vector<int32_t> titlesAsked;
+  int32_t playedMs = 42000;
+  int32_t trackSeconds = 185;
+  int volumeStep = 3;  // percent per volume step
+  bool macroFile = true;
+  bool timersStart = true;
+  TimerState timers{false, false, 1, "00:00", 4};
 
   PlayerState State() override {
     ++statusAsked;
@@ -52,6 +59,42 @@ class PlayerViewDouble : public PlayerView {
   }
   void RunAction(int number) override { done.push_back("action " + std::to_string(number)); }
   void PlayTrackNumber(int32_t n) override { done.push_back("track " + std::to_string(n)); }
+  int32_t PlayedMs() override { return state == PlayerState::NotRunning ? -1 : playedMs; }
+  int32_t TrackSeconds() override { return state == PlayerState::NotRunning ? -1 : trackSeconds; }
+  // Moves the volume by one step within 0..100, as the player does with its byte.
+  bool StepVolume(bool up) override {
+    if (state == PlayerState::NotRunning) return false;
+    volume = up ? std::min(100, volume + volumeStep) : std::max(0, volume - volumeStep);
+    done.push_back(up ? "volume up" : "volume down");
+    return true;
+  }
+  bool StepSeek(bool forward) override {
+    if (state == PlayerState::NotRunning) return false;
+    done.push_back(forward ? "seek +5" : "seek -5");
+    return true;
+  }
+  bool MacroFileFound() override { return macroFile; }
+  TimerState Timers() override { return timers; }
+  bool ArmCountdown(int32_t minutes, int32_t action) override {
+    done.push_back("countdown " + std::to_string(minutes) + " action " + std::to_string(action));
+    if (!timersStart) return false;
+    timers.countdownArmed = true;
+    timers.minutes = minutes;
+    timers.action = action;
+    return true;
+  }
+  bool ArmClock(const std::string& time, int32_t action) override {
+    done.push_back("clock " + time + " action " + std::to_string(action));
+    if (!timersStart) return false;
+    timers.clockArmed = true;
+    timers.time = time;
+    timers.action = action;
+    return true;
+  }
+  void Disarm(bool clock) override {
+    done.push_back(clock ? "disarm clock" : "disarm countdown");
+    (clock ? timers.clockArmed : timers.countdownArmed) = false;
+  }
 };
 
 }  // namespace remote_test

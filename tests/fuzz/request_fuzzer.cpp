@@ -61,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoginTable logins;
   if (loggedIn) logins.LogIn(connection.peer, 0, 1);
   static const std::vector<RemoteCommand> commands = CatalogueCommands();
-  RemoteContext context{player, settings, logins, [] { return 0u; }, [] { return std::string("host"); }, "80", commands};
+  SessionTable sessions{[](unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = 7;
+    return true;
+  }};
+  RemoteContext context{player,   settings, logins, sessions, [] { return 0u; }, [] { return std::string("host"); },
+                        "80",     commands, Cp1251ToUtf8};
   const std::string sent = HandleRequest(text, connection, context).text;
   Check(sent.compare(0, kHeader.size(), kHeader) == 0);
   Check(player.done.size() <= 1);

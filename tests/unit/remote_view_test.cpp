@@ -13,7 +13,7 @@ namespace {
 
 class RemoteViewTest : public PlayerFixture {
  protected:
-  LinkPlayerView view{actions};
+  LinkPlayerView view{actions, parts.workers};
 };
 
 TEST_F(RemoteViewTest, TheTrackFormSelectsStopsAndPlays) {
@@ -107,7 +107,58 @@ TEST_F(RemoteViewTest, WithoutAPlayerTheQueriesGiveTheirFixedValues) {
   EXPECT_EQ(0, view.ListPos());
   EXPECT_EQ("", view.TitleAt(0));
   EXPECT_EQ("", view.VersionText());
+  EXPECT_EQ(-1, view.PlayedMs());
+  EXPECT_EQ(-1, view.TrackSeconds());
+  EXPECT_FALSE(view.StepVolume(true));
+  EXPECT_FALSE(view.StepSeek(false));
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(desktop.boxes.empty()) << "the API tells the browser, not the desktop";
+}
+
+// The player's own single steps: one volume command each, where the VolUp action sends three.
+TEST_F(RemoteViewTest, TimesAndSingleSteps) {
+  port.Answer(105, 73000);
+  EXPECT_EQ(73000, view.PlayedMs());
+  EXPECT_TRUE(view.StepVolume(true));
+  EXPECT_TRUE(view.StepVolume(false));
+  EXPECT_TRUE(view.StepSeek(true));
+  EXPECT_TRUE(view.StepSeek(false));
+  EXPECT_EQ((Sent{"query 105 0 @7", "cmd 40058 @7", "cmd 40059 @7", "cmd 40148 @7", "cmd 40144 @7"}), port.sent);
+  port.sent.clear();
+  view.TrackSeconds();
+  EXPECT_EQ((Sent{"query 105 1 @7"}), port.sent);
+}
+
+// Armed from the API, a timer takes the values given, not those of the settings file, and the
+// state shows it armed until it is disarmed.
+TEST_F(RemoteViewTest, TimersArmWithTheValuesGivenAndDisarm) {
+  folder.Write("Quorlin.ini", "[Timer]\r\nMinToAction=2\r\nAction=7\r\n");
+  ASSERT_TRUE(view.ArmCountdown(45, 20));
+  ASSERT_TRUE(view.ArmClock("06:30", 3));
+  TimerState timers = view.Timers();
+  EXPECT_TRUE(timers.countdownArmed && timers.clockArmed);
+  EXPECT_EQ(45, timers.minutes);
+  EXPECT_EQ("06:30", timers.time);
+  EXPECT_EQ(3, timers.action) << "the two timers share their action";
+  EXPECT_TRUE(parts.workers.Running().countdown && parts.workers.Running().clock);
+  // Arming again replaces the running countdown.
+  ASSERT_TRUE(view.ArmCountdown(5, 4));
+  EXPECT_EQ(5, view.Timers().minutes);
+  view.Disarm(false);
+  view.Disarm(false);  // twice is harmless
+  timers = view.Timers();
+  EXPECT_FALSE(timers.countdownArmed);
+  EXPECT_TRUE(timers.clockArmed);
+  view.Disarm(true);
+  EXPECT_FALSE(view.Timers().clockArmed);
+  EXPECT_EQ("[Timer]\r\nMinToAction=2\r\nAction=7\r\n", folder.Read("Quorlin.ini")) << "the file is untouched";
   EXPECT_TRUE(desktop.boxes.empty());
+}
+
+TEST_F(RemoteViewTest, TheMacroFileIsLookedForInTheProgramFolder) {
+  EXPECT_FALSE(view.MacroFileFound());
+  folder.Write("Macros.txt", "action 1\r\n");
+  EXPECT_TRUE(view.MacroFileFound());
 }
 
 }  // namespace

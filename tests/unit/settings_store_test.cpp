@@ -61,6 +61,7 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ("80417", s.RemoteControl.Password);
   EXPECT_EQ(5, s.RemoteControl.TimeOut);
   EXPECT_EQ("", s.RemoteControl.AllowedHosts);
+  EXPECT_TRUE(s.RemoteControl.PhonePage);
   EXPECT_EQ("Comic Sans MS", s.Font.Name);
   EXPECT_EQ(".  ", s.Font.Delimiter);
   EXPECT_EQ(15, s.Font.Width);
@@ -92,8 +93,10 @@ TEST_F(SettingsFile, TimerActionOutsideOneToTwentyBecomesFour) {
 }
 
 TEST_F(SettingsFile, RemoteControlSectionFoundInAnyCase) {
-  folder.Write("Quorlin.ini", "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\nAllowedHosts=tv.home, Den\r\n");
+  folder.Write("Quorlin.ini",
+               "[remotecontrol]\r\nTimeOut=9\r\nListenPort=70000\r\nAllowedHosts=tv.home, Den\r\nPhonePage=False\r\n");
   settings.Load();
+  EXPECT_FALSE(settings.Current()->RemoteControl.PhonePage);
   EXPECT_EQ(9, settings.Current()->RemoteControl.TimeOut);
   EXPECT_EQ("tv.home, Den", settings.Current()->RemoteControl.AllowedHosts);
   EXPECT_EQ(70000, settings.Current()->RemoteControl.ListenPort);  // stored as read
