@@ -74,10 +74,12 @@ std::string FramesetPage(const std::string& hostName) {
   return page;
 }
 
+// The base target names the frameset's right frame, "rright": a link without a target of its
+// own lands there (a name with an underscore first names no frame, and opened a new window).
 std::string StatusPage(const PlayerSnapshot& player, const std::vector<RemoteCommand>& commands,
                        const std::string& base) {
   std::string page;
-  Add(page, {"<html><head>", "<base target=\"_rright\">",
+  Add(page, {"<html><head>", "<base target=\"rright\">",
              "<style fprolloverstyle>A:hover {color: 8080ff; font-family: Comic Sans MS}</style>", "</head>",
              kCharsetMeta, "<body bgcolor=\"black\" link=\"#8080ff\" vlink=\"#8080ff\" alink=\"#8080ff\">",
              "<font color=#FFFFFF>"});
@@ -98,12 +100,12 @@ std::string StatusPage(const PlayerSnapshot& player, const std::vector<RemoteCom
 std::string PlaylistPage(const PlaylistSnapshot& playlist, const std::string& base) {
   std::string page;
   if (!playlist.readable) {
-    Add(page, {"<html><head>", "<base target=\"_rright\">", "</head><body bgcolor=#000000>", kCharsetMeta,
+    Add(page, {"<html><head>", "<base target=\"rright\">", "</head><body bgcolor=#000000>", kCharsetMeta,
                "<p align=\"center\"><font color=#FF0000> Cannot find winamp.m3u, please select path to Winamp !.</p>",
                "</html>"});
     return page;
   }
-  Add(page, {"<html><head>", "<base target=\"_rright\">",
+  Add(page, {"<html><head>", "<base target=\"rright\">",
              "<style fprolloverstyle>A:hover {color: #8080ff; font-family: Comic Sans MS}</style>", "</head>",
              kCharsetMeta, "<font color=#FFFFFF>"});
   const std::string link = "<a target=\"_top\" href=\"" + base + "/?c=1&n=";
@@ -147,6 +149,8 @@ std::string LoginPage(bool failed) {
   return page;
 }
 
+// The frameset replaces the whole window: a command answered inside a frame must not load the
+// frameset into that frame.
 std::string RedirectPage() {
-  return "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
+  return "<html><head></head><body><script language=\"JavaScript\">top.location.href=\"/\"</script></body></html>";
 }

@@ -21,5 +21,5 @@ std::string StatusPage(const PlayerSnapshot& player, const std::vector<RemoteCom
 std::string PlaylistPage(const PlaylistSnapshot& playlist, const std::string& base);
 // The login form, with the failure note when `failed`.
 std::string LoginPage(bool failed);
-// Sends the browser back to "/".
+// Sends the whole window (not the frame that received it) back to "/".
 std::string RedirectPage();

@@ -54,12 +54,12 @@ inline std::string LinksAt(const std::string& base) {
 }
 
 const std::string kStatusHead =
-    "<html><head><base target=\"_rright\">"
+    "<html><head><base target=\"rright\">"
     "<style fprolloverstyle>A:hover {color: 8080ff; font-family: Comic Sans MS}</style></head>" +
     kMeta + "<body bgcolor=\"black\" link=\"#8080ff\" vlink=\"#8080ff\" alink=\"#8080ff\"><font color=#FFFFFF>";
 
 const std::string kPlaylistHead =
-    "<html><head><base target=\"_rright\">"
+    "<html><head><base target=\"rright\">"
     "<style fprolloverstyle>A:hover {color: #8080ff; font-family: Comic Sans MS}</style></head>" +
     kMeta + "<font color=#FFFFFF>";
 const std::string kPlaylistTail =

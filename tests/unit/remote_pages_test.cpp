@@ -184,7 +184,7 @@ TEST(RemotePagesTest, PlaylistPageIsBoundedWhateverTheFileHolds) {
 TEST(RemotePagesTest, MissingPlaylistFile) {
   PlayerViewDouble player;
   player.playlistReadable = false;
-  EXPECT_EQ("<html><head><base target=\"_rright\"></head><body bgcolor=#000000>" + kMeta +
+  EXPECT_EQ("<html><head><base target=\"rright\"></head><body bgcolor=#000000>" + kMeta +
                 "<p align=\"center\"><font color=#FF0000> Cannot find winamp.m3u, please select path to Winamp !.</p></html>",
             PlaylistOf(player));
   EXPECT_EQ(0, player.positionAsked);

@@ -18,7 +18,7 @@ using namespace remote_texts;
 
 const std::string kHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
 const std::string kRedirect =
-    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
+    "<html><head></head><body><script language=\"JavaScript\">top.location.href=\"/\"</script></body></html>";
 // Without a Host line, as a script may send them.
 const std::string kGoodLogin =
     "POST /check HTTP/1.1\r\nContent-Length: 26\r\n\r\nQLUName=QLUser&QLPPass=S/d";

@@ -7,7 +7,7 @@ namespace wt {
 
 const std::string kRemoteHeader = "HTTP/1.1 200 OK\r\nServer: Quorlin Remote server\n\r\n";
 const std::string kRemoteRedirect =
-    "<html><head></head><body><script language=\"JavaScript\">location.href=\"/\"</script></body></html>";
+    "<html><head></head><body><script language=\"JavaScript\">top.location.href=\"/\"</script></body></html>";
 
 std::string RemoteSettings(int port, const std::string& password) {
   return "[RemoteControl]\r\nEnabled=True\r\nListenPort=" + std::to_string(port) +
