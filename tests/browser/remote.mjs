@@ -68,12 +68,24 @@ try {
   check((await left.innerText('body')).includes('Status :'), 'the frameset shows the status page');
   check((await right.innerText('body')).includes('3. '), 'and the playlist');
 
-  await left.click('a[href$="/?c=5"]');
+  // A command from the left frame brings the frameset back into the whole window, not into
+  // the left frame.
+  await Promise.all([page.waitForNavigation(), left.click('a[href$="/?c=5"]')]);
   check(await journalHas('WM_COMMAND 40048 0'), 'NextTrack reached the player');
+  await frameWith(page, 'rleft', 'a[href$="/?c=5"]');
+  check(page.frames().length === 3, `the frameset fills the window once (${page.frames().length} frames)`);
 
-  await right.click('a[href*="/?c=1&n=3"]');
+  // PlayTrack, without a target of its own, lands in the right frame: no new window.
+  const pagesBefore = context.pages().length;
+  await Promise.all([page.waitForNavigation(),
+                     (await frameWith(page, 'rleft', 'a[href$="/?c=1/"]')).click('a[href$="/?c=1/"]')]);
+  check(await journalHas('WM_COMMAND 40045 0'), 'PlayTrack reached the player');
+  await frameWith(page, 'rright', 'a[href*="/?c=1&n=3"]');
+  check(context.pages().length === pagesBefore, 'and opened no new window');
+  check(page.frames().length === 3, 'the frameset fills the window once after PlayTrack');
+
+  await (await frameWith(page, 'rright', 'a[href*="/?c=1&n=3"]')).click('a[href*="/?c=1&n=3"]');
   check(await journalHas('WM_USER 2 121'), 'the third entry was selected');
-  check(await journalHas('WM_COMMAND 40045 0'), 'and played');
 
   // Back at the frameset (the answer's redirect), now with the third entry in bold.
   const after = await frameWith(page, 'rright', 'b a[href*="/?c=1&n=3"]');

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The browser test: Quorlin.exe with the remote on a free port and the substitute player, both
+# The browser tests (the classic pages, then the phone page): Quorlin.exe with the remote on a free port and the substitute player, both
 # under Wine in the running session (DISPLAY and the prefix set by the caller), then Chromium.
 # Usage: run.sh OUT_DIR WORK_DIR   (the deliverables; where the program folder and PNG go)
 set -euo pipefail
@@ -25,12 +25,16 @@ pids=()
 stop() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap stop EXIT
 cd "$folder"
-timeout 170 wine "$folder/Winamp.exe" "/journal:${winfolder}journal.txt" 2>>"$WINEPREFIX/wine-stderr.log" &
+timeout 300 wine "$folder/Winamp.exe" "/journal:${winfolder}journal.txt" 2>>"$WINEPREFIX/wine-stderr.log" &
 pids+=($!)
-timeout 170 wine "$folder/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
+timeout 300 wine "$folder/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 pids+=($!)
 for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break; sleep 0.1; done
 
 QUORLIN_URL="http://127.0.0.1:$port/" QUORLIN_USER=$user QUORLIN_PASSWORD=$password \
 QUORLIN_JOURNAL="$folder/journal.txt" QUORLIN_SHOT="$work/remote.png" \
   timeout 150 node "$here/remote.mjs"
+# The phone page, on the same program and player.
+QUORLIN_URL="http://127.0.0.1:$port/" QUORLIN_USER=$user QUORLIN_PASSWORD=$password \
+QUORLIN_JOURNAL="$folder/journal.txt" QUORLIN_SHOTS="$work" \
+  timeout 150 node "$here/phone.mjs"
