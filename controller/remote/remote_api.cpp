@@ -98,10 +98,7 @@ bool PhoneRequest::CarriesApiHeader() const {
 
 std::string PhoneRequest::Page() {
   if (method_ != "GET" && method_ != "HEAD") return JsonError(405, "method", "Use GET.", "Allow: GET, HEAD\r\n");
-  std::string response = HttpResponse(200, "text/html; charset=utf-8", PhonePageText(), kPhonePageHeaders);
-  // A HEAD request gets the header alone, with the length of the page it would get.
-  if (method_ == "HEAD") response.resize(response.find("\r\n\r\n") + 4);
-  return response;
+  return HttpResponse(200, "text/html; charset=utf-8", PhonePageText(), kPhonePageHeaders);
 }
 
 std::string PhoneRequest::LogIn() {
@@ -262,7 +259,10 @@ Response HandlePhoneRequest(const std::string& text, const std::string& path, co
                             RemoteContext& context, const TRemoteSettings& settings) {
   const bool post = RequestMethod(text) == "POST";
   const ThisComputer here{connection.local, context.hostName(), settings.AllowedHosts};
-  if (!MayServeRequest(text, post, here))
-    return {JsonError(403, "forbidden", "This request comes from, or goes to, another site.")};
-  return {PhoneRequest(text, path, connection, context, settings).Answer()};
+  std::string response = MayServeRequest(text, post, here)
+                             ? PhoneRequest(text, path, connection, context, settings).Answer()
+                             : JsonError(403, "forbidden", "This request comes from, or goes to, another site.");
+  // A HEAD request gets the header alone, with the length of the body it would get.
+  if (RequestMethod(text) == "HEAD") response.resize(response.find("\r\n\r\n") + 4);
+  return {response};
 }

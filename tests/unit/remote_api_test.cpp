@@ -363,6 +363,9 @@ TEST_F(ApiTest, PathsMethodsAndThePage) {
   EXPECT_EQ("", head.body);
   EXPECT_TRUE(head.Has("Content-Length: " + std::to_string(PhonePageText().size())));
   EXPECT_EQ(405, Request("POST /m HTTP/1.1\r\n" + kHost + "\r\n").status);
+  const Answer headApi = Request("HEAD /api/command HTTP/1.1\r\n" + kHost + "\r\n");
+  EXPECT_EQ(405, headApi.status);
+  EXPECT_EQ("", headApi.body) << "a HEAD answer never has a body";
   EXPECT_EQ(403, Request("GET /m HTTP/1.1\r\nHost: evil.example\r\n\r\n").status);
 }
 
