@@ -1,7 +1,8 @@
 -- wrk script for the web remote. The pages end when the server closes the connection (no
 -- Content-Length), which wrk counts as a read error after each complete response; this script
 -- counts the responses itself and reports as errors only what really failed: a response that
--- is not status 200 or does not end with "</html>", a connection that ended without a
+-- is not status 200 or does not end with "</html>" (a page) or "}" (the API's JSON), a
+-- connection that ended without a
 -- response, and wrk's connect, write and timeout errors.
 -- Arguments after "--": paths to request in turn (default: the URL's own).
 local threads = {}
@@ -26,7 +27,7 @@ function request()
 end
 
 function response(status, headers, body)
-  if status == 200 and body and body:find("</html>%s*$") then
+  if status == 200 and body and (body:find("</html>%s*$") or body:find("}$")) then
     good = good + 1
   else
     bad = bad + 1

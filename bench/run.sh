@@ -54,3 +54,4 @@ echo "== web remote"
 wine_session_stop
 trap - EXIT
 "$root/bench/remote.sh"
+"$root/bench/phone.sh"
