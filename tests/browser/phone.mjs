@@ -1,7 +1,8 @@
 // Drives the phone page /m in Debian's headless Chromium: at 390 x 844 with touch (English) and
 // at 1280 x 800 with the keyboard (Russian), it logs in, plays an entry found by the search,
 // moves the volume slider, arms and disarms the countdown, and sees the state follow a change
-// made elsewhere (the classic pages) within about a second; it checks the tap targets and the
+// made elsewhere (the classic pages) within about a second, and shows the program's error for a
+// missing macro file; it checks the tap targets and the
 // width, counts the bytes an idle open page moves, and leaves a screenshot of each size.
 // Environment: QUORLIN_URL, QUORLIN_USER, QUORLIN_PASSWORD, QUORLIN_JOURNAL, QUORLIN_SHOTS (a folder).
 import { chromium } from 'playwright-core';
@@ -124,9 +125,20 @@ async function run(browser, size) {
     await tap('#armCountdown');
     await page.waitForFunction(() => document.querySelector('#countdownState').className === 'armed');
     check((await page.textContent('#countdownState')).includes('25'), `${size.name}: the countdown shows armed for 25 min`);
+    // The screenshot: a track with a length playing, the volume moved, the countdown armed.
+    const shot = path.join(shots, `phone-${size.name}.png`);
+    await page.screenshot({ path: shot, fullPage: true });
+    check(fs.statSync(shot).size > 0, `${size.name}: screenshot ${shot}`);
     await tap('#disarmCountdown');
     await page.waitForFunction(() => document.querySelector('#countdownState').className === '');
     check(true, `${size.name}: and disarmed`);
+
+    // An error of the program shows in the page: there is no macro file in the program folder.
+    check(!(await page.isVisible('#alert')), `${size.name}: no error shown so far`);
+    await tap('#macro');
+    await page.waitForSelector('#alert.shown');
+    check((await page.textContent('#alertText')) === size.noMacros, `${size.name}: a missing macro file shows in the page`);
+    await page.click('#alertClose');
 
     // A change made elsewhere shows within about a second.
     const before = await page.textContent('#title');
@@ -157,18 +169,15 @@ async function run(browser, size) {
       document.dispatchEvent(new Event('visibilitychange'));
     });
 
-    const shot = path.join(shots, `phone-${size.name}.png`);
-    await page.screenshot({ path: shot, fullPage: true });
-    check(fs.statSync(shot).size > 0, `${size.name}: screenshot ${shot}`);
   } finally {
     await context.close();
   }
 }
 
 const sizes = [
-  { name: '390x844', lang: 'English', logIn: 'Log in', touch: true,
+  { name: '390x844', lang: 'English', logIn: 'Log in', noMacros: 'There is no macro file.', touch: true,
     options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'en-GB' } },
-  { name: '1280x800', lang: 'Russian', logIn: 'Войти', touch: false,
+  { name: '1280x800', lang: 'Russian', logIn: 'Войти', noMacros: 'Нет файла макросов.', touch: false,
     options: { viewport: { width: 1280, height: 800 }, locale: 'ru-RU' } },
 ];
 const browser = await chromium.launch({

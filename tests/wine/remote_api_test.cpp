@@ -127,6 +127,8 @@ TEST_F(RemoteApiTest, EveryCallReachesThePlayer) {
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40045 0"));
   EXPECT_EQ(3, StateNumber("position"));
   EXPECT_EQ("playing", Get("/api/state").body.substr(11, 7));
+  EXPECT_EQ(600, StateNumber("length"));
+  EXPECT_TRUE(wt::WaitFor([&] { return StateNumber("elapsed") >= 1; }, kWait)) << "the elapsed time runs";
 
   EXPECT_EQ(200, Post("/api/volume", "percent=50").status);
   const int volume = StateNumber("volume");
