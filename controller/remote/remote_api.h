@@ -11,8 +11,7 @@
 #include "remote/remote_ctrl.h"
 #include "settings/settings_record.h"
 
-// The header every changing POST under /api/ must carry, and its value.
-constexpr char kApiHeaderName[] = "X-Quorlin";
+// The value the header X-Quorlin of every changing POST under /api/ must have.
 constexpr char kApiHeaderValue[] = "1";
 
 // True for the paths this part answers: "/m", "/m/" and everything under "/api" (a query
