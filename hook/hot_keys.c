@@ -1,5 +1,7 @@
 #include "hot_keys.h"
 
+#include "quorlin_wire.h"
+
 const unsigned char HotKeyTable[HOT_KEY_COUNT] = {
     'X', 'Z', 'C', 'V', 'B', 'Q', 'A', 'T', 'W', 'U', 'P',
     'S', 'G', 'H', 'Y', 'N', 'I', 0x26 /* up */, 0x28 /* down */, 0x27 /* right */, 0x25 /* left */, 'L',
@@ -11,4 +13,12 @@ int HotKeyAction(unsigned virtualKey, unsigned long keyFlags, int windowsKeyDown
   for (i = 0; i < HOT_KEY_COUNT; i++)
     if (HotKeyTable[i] == virtualKey) return i;
   return -1;
+}
+
+int HotKeysByHook(unsigned long hookMode) { return (hookMode & QUORLIN_HOOK_KEYS_ELSEWHERE) == 0; }
+
+int MiddleClickTaken(unsigned long hookMode, int (*ctrlDown)(void)) {
+  if (hookMode & QUORLIN_HOOK_CLICK_ELSEWHERE) return 0;
+  if (hookMode & QUORLIN_HOOK_CLICK_WITH_CTRL) return ctrlDown();
+  return 1;
 }

@@ -20,4 +20,15 @@
 /* Socket notifications: wParam the socket, lParam the event and error. */
 #define WM_SOCKETEVENT (QUORLIN_WM_USER + 100) /* 1124 */
 
+/* What the hook procedures are to take, as a property of the main window: they run in every
+   process that receives input, and read it there when a key or click might be theirs. Absent or
+   0 means the Windows-key hotkeys and the middle click anywhere. */
+#define QUORLIN_HOOK_MODE_PROP "QuorlinHookMode"
+/* The hotkeys are system hotkeys registered on the main window (or off): pass every key. */
+#define QUORLIN_HOOK_KEYS_ELSEWHERE 0x1
+/* Take a middle click only while Ctrl is held. */
+#define QUORLIN_HOOK_CLICK_WITH_CTRL 0x2
+/* Pass every middle click (the tray icon's own notification opens the panel, or nothing does). */
+#define QUORLIN_HOOK_CLICK_ELSEWHERE 0x4
+
 #endif

@@ -59,7 +59,7 @@ void Program::OnCommand(WORD command) {
       settings.Update([](TSettings& s) { s.HideProgram = !s.HideProgram; });
       ApplyHideProgram();
       return;
-    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_, *settings.Lang()); return;
+    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_, settings.Lang()->HotKey, InputChoices(), {}); return;
     case IDM_ABOUT: OpenAboutDialog(mainWnd_, desktop_, *settings.Lang()); return;
     case IDM_CLOSE: ConfirmClose(); return;
     case IDM_SETTINGS: OpenSettingsDialog(mainWnd_, desktop_, settings, [&workers] { workers.Start(); }); return;

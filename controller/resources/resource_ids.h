@@ -8,6 +8,8 @@
 #define IDM_HOTKEYS 4
 #define IDM_ABOUT 5
 #define IDM_CLOSE 6
+/* Added at the top of the menu only while no middle click opens the panel. */
+#define IDM_OPEN_PANEL 8
 #define IDM_SETTINGS 101
 #define IDM_GENERATE_INI 102
 #define IDM_ACTION_IN_TIME 103
@@ -53,6 +55,11 @@
 #define IDC_RC_PORT 129
 #define IDC_RC_USER 130
 #define IDC_RC_PASSWORD 131
+/* The hotkeys and the middle click: what the hotkeys are held with, the media keys, and what
+   opens the hot button panel. */
+#define IDC_HOTKEY_MODIFIER 132
+#define IDC_MEDIA_KEYS 133
+#define IDC_PANEL_CLICK 134
 
 /* "AboutDlg" */
 #define IDC_ABOUT_GROUP 152

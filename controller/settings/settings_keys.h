@@ -19,6 +19,6 @@ struct SettingKey {
   bool* (*Flag)(TSettings&);
 };
 
-constexpr int SettingKeyCount = 31;
-constexpr int SavedSettingCount = 27;
+constexpr int SettingKeyCount = 34;
+constexpr int SavedSettingCount = 30;
 extern const SettingKey SettingKeys[SettingKeyCount];

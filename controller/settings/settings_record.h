@@ -47,6 +47,10 @@ struct TSettings {
   bool ShowShuffleStatus = false;
   bool ShowWinampStatus = false;
   bool ShowPrevNextTrackInfo = false;
+  // What the hotkeys and the middle click are, as the file holds them; input_choices.h reads them.
+  std::string HotKeyModifier;
+  std::string MediaKeys;
+  std::string PanelClick;
   TTextOutS Font;
   TRemoteSettings RemoteControl;
   TTimer Timer;

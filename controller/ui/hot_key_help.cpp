@@ -1,14 +1,12 @@
 #include "ui/hot_key_help.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "actions/actions.h"
 #include "platform/desktop.h"
-#include "settings/language_texts.h"
 
 namespace {
-
-// In the order of the hook library's key table: entry i is the key of action i + 1.
-const char* const kHotKeyNames[] = {"X", "Z", "C", "V", "B", "Q", "A", "T", "W", "U", "P",
-                                    "S", "G", "H", "Y", "N", "I", "UP Arrow", "Down Arrow",
-                                    "Right Arrow", "Left Arrow", "L"};
 
 const std::string TLangHotKey::*const kHotKeyTexts[] = {
     &TLangHotKey::HotKey1,  &TLangHotKey::HotKey2,  &TLangHotKey::HotKey3,  &TLangHotKey::HotKey4,
@@ -18,17 +16,50 @@ const std::string TLangHotKey::*const kHotKeyTexts[] = {
     &TLangHotKey::HotKey17, &TLangHotKey::HotKey18, &TLangHotKey::HotKey19, &TLangHotKey::HotKey20,
     &TLangHotKey::HotKey21, &TLangHotKey::HotKey22};
 
-static_assert(sizeof kHotKeyNames / sizeof kHotKeyNames[0] == 22, "one name per hotkey");
-static_assert(sizeof kHotKeyTexts / sizeof kHotKeyTexts[0] == 22, "one text per hotkey");
+static_assert(sizeof kHotKeyTexts / sizeof kHotKeyTexts[0] == ActionCount, "one text per hotkey");
+
+constexpr char kNotRegistered[] = "   (not registered: another program holds it)";
+
+std::string FirstLine(const TLangHotKey& texts, HotKeyModifier modifier) {
+  if (modifier == HotKeyModifier::Win) return texts.GBText;
+  if (modifier == HotKeyModifier::Off) return "Hot Keys : Off (HotKeyModifier=Off)";
+  return std::string("Hot Keys : ") + SettingText(modifier) + " +";
+}
+
+bool Failed(const std::vector<SystemHotKey>& failed, int id) {
+  return std::any_of(failed.begin(), failed.end(), [id](const SystemHotKey& key) { return key.id == id; });
+}
 
 }  // namespace
 
-std::string HotKeyHelpText(const TLangHotKey& texts) {
-  std::string help = texts.GBText;
-  for (int i = 0; i < 22; ++i) help += std::string("\r\n") + kHotKeyNames[i] + " >>> " + texts.*kHotKeyTexts[i];
+std::string KeyActionText(const TLangHotKey& texts, const SystemHotKey& key) {
+  const int media = key.id - kMediaKeyIdBase;
+  if (media >= 0 && media < static_cast<int>(std::size(kMediaKeys))) {
+    const int number = kMediaKeys[media].actionNumber;
+    if (number == 0) return texts.HotKey1 + " / " + texts.HotKey3;
+    return texts.*kHotKeyTexts[number - 1];
+  }
+  if (key.id < 1 || key.id > ActionCount) return "";
+  return texts.*kHotKeyTexts[key.id - 1];
+}
+
+std::string HotKeyHelpText(const TLangHotKey& texts, const InputChoices& choices,
+                           const std::vector<SystemHotKey>& failed) {
+  std::string help = FirstLine(texts, choices.modifier);
+  std::vector<SystemHotKey> lines;
+  if (choices.modifier != HotKeyModifier::Off)
+    for (int i = 0; i < ActionCount; ++i) lines.push_back({1 + i, 0, ActionCatalogue[i].VirtualKey});
+  if (choices.mediaKeys)
+    for (int n = 0; n < static_cast<int>(std::size(kMediaKeys)); ++n)
+      lines.push_back({kMediaKeyIdBase + n, 0, kMediaKeys[n].virtualKey});
+  for (const SystemHotKey& key : lines) {
+    help += "\r\n" + KeyName(choices, key) + " >>> " + KeyActionText(texts, key);
+    if (Failed(failed, key.id)) help += kNotRegistered;
+  }
   return help;
 }
 
-void ShowHotKeyHelp(Desktop& desktop, const TLang& lang) {
-  desktop.ShowMessageBox(HotKeyHelpText(lang.HotKey), lang.HotKey.Caption, mb::kIconInformation);
+void ShowHotKeyHelp(Desktop& desktop, const TLangHotKey& texts, const InputChoices& choices,
+                    const std::vector<SystemHotKey>& failed) {
+  desktop.ShowMessageBox(HotKeyHelpText(texts, choices, failed), texts.Caption, mb::kIconInformation);
 }

@@ -1,10 +1,12 @@
 #include "ui/settings_form.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "base/base64.h"
 #include "resources/resource_ids.h"
 #include "base/text.h"
+#include "settings/input_choices.h"
 
 namespace {
 
@@ -63,6 +65,13 @@ std::string TextOf(const TSettingsForm& form, int id, size_t limit) {
   return found->second.substr(0, limit);
 }
 
+template <typename Value, size_t N>
+int EntryOf(const Value (&values)[N], Value value) {
+  for (size_t i = 0; i < N; ++i)
+    if (values[i] == value) return static_cast<int>(i);
+  return -1;
+}
+
 std::string AbsoluteText(int32_t value) {
   return std::to_string(std::llabs(static_cast<long long>(value)));
 }
@@ -83,7 +92,39 @@ TSettingsForm FormFromSettings(const TSettings& settings) {
   form.Texts[IDC_WINAMP_PATH] = s.WinAmpPath;
   form.Texts[IDC_RC_PASSWORD] = PasswordForDisplay(s.RemoteControl.Password);
   form.ActionEntry = s.Timer.Action - 1;
+  const InputChoices choices = ReadInputChoices(s).choices;
+  form.Checks[IDC_MEDIA_KEYS] = choices.mediaKeys;
+  form.ModifierEntry = EntryOf(kHotKeyModifiers, choices.modifier);
+  form.PanelClickEntry = EntryOf(kPanelClicks, choices.panelClick);
   return form;
+}
+
+namespace {
+
+void StoreInputForm(const TSettingsForm& form, TSettings& s) {
+  InputChoices choices = ReadInputChoices(s).choices;
+  const auto media = form.Checks.find(IDC_MEDIA_KEYS);
+  const bool hasModifier = form.ModifierEntry >= 0 && form.ModifierEntry < static_cast<int>(std::size(kHotKeyModifiers));
+  const bool hasClick = form.PanelClickEntry >= 0 && form.PanelClickEntry < static_cast<int>(std::size(kPanelClicks));
+  if (media == form.Checks.end() && !hasModifier && !hasClick) return;
+  if (media != form.Checks.end()) choices.mediaKeys = media->second;
+  if (hasModifier) choices.modifier = kHotKeyModifiers[form.ModifierEntry];
+  if (hasClick) choices.panelClick = kPanelClicks[form.PanelClickEntry];
+  StoreInputChoices(choices, s);
+}
+
+}  // namespace
+
+std::vector<std::string> HotKeyModifierEntries() {
+  std::vector<std::string> entries;
+  for (HotKeyModifier modifier : kHotKeyModifiers) entries.push_back(SettingText(modifier));
+  return entries;
+}
+
+std::vector<std::string> PanelClickEntries() {
+  std::vector<std::string> entries;
+  for (PanelClick click : kPanelClicks) entries.push_back(SettingText(click));
+  return entries;
 }
 
 void StoreForm(const TSettingsForm& form, TSettings& s) {
@@ -100,6 +141,7 @@ void StoreForm(const TSettingsForm& form, TSettings& s) {
     if (typed != PasswordForDisplay(s.RemoteControl.Password)) s.RemoteControl.Password = Base64Encode(typed);
   }
   s.Timer.Action = form.ActionEntry + 1;
+  StoreInputForm(form, s);
 }
 
 std::vector<std::pair<int, std::string>> SettingsControlTexts(const TLangSettings& t) {

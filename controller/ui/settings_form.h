@@ -15,6 +15,10 @@ struct TSettingsForm {
   std::map<int, bool> Checks;        // check box id -> checked
   std::map<int, std::string> Texts;  // edit id -> text
   int ActionEntry = -1;              // selected entry of the action list, -1 for none
+  // Selected entries of the hotkey modifier list (kHotKeyModifiers) and the panel click list
+  // (kPanelClicks), -1 for none; the media keys are the check box IDC_MEDIA_KEYS.
+  int ModifierEntry = -1;
+  int PanelClickEntry = -1;
 };
 
 // Every control filled from `s`: numbers in decimal, the password decoded as it can be shown,
@@ -27,7 +31,9 @@ TSettingsForm FormFromSettings(const TSettings& s);
 // field gives 0), the action as entry + 1, the password base64-encoded. A password field still
 // showing what FormFromSettings showed keeps the stored text as it is: a stored text that is
 // not the encoding of anything typeable (the built-in "80417") must not become typeable by
-// opening and closing the dialog. Fields the form does not hold stay as they are.
+// opening and closing the dialog. The input choices are written as the file spells them, so a
+// value the program did not know becomes the default the dialog showed. Fields the form does
+// not hold stay as they are.
 void StoreForm(const TSettingsForm& form, TSettings& s);
 
 // The password as the dialog shows it: decoded, up to its first zero byte (a control's text
@@ -41,6 +47,10 @@ std::vector<std::pair<std::string, std::string>> SettingsLabelTexts(const TLangS
 // The 20 entries of the action list: timer actions 1 to 19 (M_Action2 to M_Action20), then
 // the macro file (M_Action1). Entry i stands for timer action i + 1.
 std::vector<std::string> TimerActionEntries(const TLangMenu& menu);
+
+// The entries of the hotkey modifier list and of the panel click list, as the file spells them.
+std::vector<std::string> HotKeyModifierEntries();
+std::vector<std::string> PanelClickEntries();
 
 // "Set Default": the four font fields; italic, underline, strike-out, delay and delimiter stay.
 void ApplyFontDefaults(TSettings& s);

@@ -7,8 +7,8 @@
 #include "platform/desktop.h"
 #include "recording_desktop.h"
 #include "settings/language_texts.h"
-#include "settings/settings.h"
 #include "ui/hot_key_help.h"
+#include "ui/input_problems.h"
 
 namespace {
 
@@ -43,15 +43,65 @@ TEST(HotKeyHelp, ARenamedTextChangesWhatFollowsTheKeyNotTheKey) {
 
 TEST(HotKeyHelp, ShowsAnInformationBoxWithTheLanguagesCaption) {
   RecordingDesktop desktop;
-  TLang lang;
-  lang.HotKey.Caption = "Keys";
-  lang.HotKey.HotKey1 = "Go";
-  ShowHotKeyHelp(desktop, lang);
+  TLangHotKey texts;
+  texts.Caption = "Keys";
+  texts.HotKey1 = "Go";
+  ShowHotKeyHelp(desktop, texts, InputChoices(), {});
   ASSERT_EQ(1u, desktop.boxes.size());
   EXPECT_EQ("Keys", desktop.boxes[0].caption);
   EXPECT_EQ(mb::kIconInformation, desktop.boxes[0].flags);
-  EXPECT_EQ(HotKeyHelpText(lang.HotKey), desktop.boxes[0].text);
+  EXPECT_EQ(HotKeyHelpText(texts), desktop.boxes[0].text);
   EXPECT_NE(std::string::npos, desktop.boxes[0].text.find("\r\nX >>> Go\r\n"));
+}
+
+TEST(HotKeyHelp, ARegisteredModifierShowsWholeCombinationsAndMarksThoseNotRegistered) {
+  const InputChoices choices{HotKeyModifier::CtrlAlt, false, PanelClick::Anywhere};
+  std::vector<std::string> lines = Lines(HotKeyHelpText(TLangHotKey(), choices, {{5, 3, 'B'}, {18, 3, 0x26}}));
+  ASSERT_EQ(23u, lines.size());
+  EXPECT_EQ("Hot Keys : Ctrl+Alt +", lines[0]);
+  EXPECT_EQ("Ctrl+Alt+X >>> Play Track", lines[1]);
+  EXPECT_EQ("Ctrl+Alt+B >>> Next Track   (not registered: another program holds it)", lines[5]);
+  EXPECT_EQ("Ctrl+Alt+V >>> Stop Track", lines[4]);
+  EXPECT_EQ("Ctrl+Alt+UP Arrow >>> Volume UP   (not registered: another program holds it)", lines[18]);
+  EXPECT_EQ("Ctrl+Alt+L >>> Execute Macros", lines[22]);
+}
+
+TEST(HotKeyHelp, MediaKeysFollowTheHotkeysAndOffLeavesOnlyThem) {
+  std::vector<std::string> lines = Lines(HotKeyHelpText(TLangHotKey(), {HotKeyModifier::Win, true, PanelClick::Off}));
+  ASSERT_EQ(27u, lines.size());
+  EXPECT_EQ("Hot Keys : Use Window Key +", lines[0]);
+  EXPECT_EQ("L >>> Execute Macros", lines[22]);
+  EXPECT_EQ("Play/Pause key >>> Play Track / Pause Track", lines[23]);
+  EXPECT_EQ("Stop key >>> Stop Track", lines[24]);
+  EXPECT_EQ("Next Track key >>> Next Track", lines[25]);
+  EXPECT_EQ("Previous Track key >>> Previous Track", lines[26]);
+
+  lines = Lines(HotKeyHelpText(TLangHotKey(), {HotKeyModifier::Off, true, PanelClick::Anywhere}, {{102, 0, 0xB2}}));
+  ASSERT_EQ(5u, lines.size());
+  EXPECT_EQ("Hot Keys : Off (HotKeyModifier=Off)", lines[0]);
+  EXPECT_EQ("Stop key >>> Stop Track   (not registered: another program holds it)", lines[2]);
+}
+
+TEST(InputProblems, OneBoxListsEveryKeyNotRegisteredAndEveryUnknownValue) {
+  const InputChoices choices{HotKeyModifier::CtrlShift, true, PanelClick::Anywhere};
+  RecordingDesktop desktop;
+  ReportInputProblems(desktop, TLangHotKey(), choices, {}, {});
+  EXPECT_TRUE(desktop.boxes.empty());
+
+  ReportInputProblems(desktop, TLangHotKey(), choices, {{2, 6, 'Z'}, {101, 0, 0xB3}},
+                      {{"PanelClick", "Middle", "Anywhere"}});
+  ASSERT_EQ(1u, desktop.boxes.size());
+  EXPECT_EQ("Quorlin HotKeys", desktop.boxes[0].caption);
+  EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
+  EXPECT_EQ(
+      "Quorlin.ini: PanelClick=Middle is not a known value; Anywhere is used.\r\n"
+      "\r\n"
+      "Another program holds these keys, so these actions have no hotkey:\r\n"
+      "Ctrl+Shift+Z >>> Previous Track\r\n"
+      "Play/Pause key >>> Play Track / Pause Track\r\n"
+      "\r\n"
+      "Choose another modifier in the settings, or close the program that holds the keys.",
+      desktop.boxes[0].text);
 }
 
 }  // namespace

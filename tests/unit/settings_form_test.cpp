@@ -49,7 +49,8 @@ TEST(SettingsForm, ShowsEveryFieldAsItsControlsText) {
   const std::map<int, bool> checks = {
       {IDC_HIDE_PROGRAM, true},        {IDC_WARNING_ON_CLOSE, false},  {IDC_AUTOSAVE_PLS, true},
       {IDC_SHOW_WINAMP_STATUS, false}, {IDC_SHOW_INFO_ON_PLAY, false}, {IDC_SHOW_SHUFFLE_STATUS, false},
-      {IDC_SHOW_REPEAT_STATUS, true},  {IDC_SHOW_PREV_NEXT_INFO, false}, {IDC_RC_ENABLED, false}};
+      {IDC_SHOW_REPEAT_STATUS, true},  {IDC_SHOW_PREV_NEXT_INFO, false}, {IDC_RC_ENABLED, false},
+      {IDC_MEDIA_KEYS, false}};
   EXPECT_EQ(checks, form.Checks);
   EXPECT_EQ(19, form.ActionEntry);
 }
@@ -68,6 +69,7 @@ TEST(SettingsForm, EachCheckBoxStoresItsOwnSetting) {
       {IDC_SHOW_REPEAT_STATUS, [](const TSettings& s) { return s.ShowRepeatStatus; }},
       {IDC_SHOW_PREV_NEXT_INFO, [](const TSettings& s) { return s.ShowPrevNextTrackInfo; }},
       {IDC_RC_ENABLED, [](const TSettings& s) { return s.RemoteControl.Enabled; }},
+      {IDC_MEDIA_KEYS, [](const TSettings& s) { return s.MediaKeys == "True"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -140,6 +142,34 @@ TEST(SettingsForm, AnUntouchedPasswordKeepsItsStoredTextAndTheActionIsTheEntryPl
   StoreForm(FormFromSettings(unchanged), unchanged);
   EXPECT_EQ(FormFromSettings(Sample()).Texts, FormFromSettings(unchanged).Texts);
   EXPECT_EQ(20, unchanged.Timer.Action);
+}
+
+TEST(SettingsForm, TheInputChoicesAreListEntriesAndAnUnknownValueIsStoredAsTheDefaultShown) {
+  TSettings s = Sample();
+  s.HotKeyModifier = "Ctrl+Win";
+  s.PanelClick = "TrayIcon";
+  TSettingsForm form = FormFromSettings(s);
+  ASSERT_EQ(6u, HotKeyModifierEntries().size());
+  EXPECT_EQ("Ctrl+Win", HotKeyModifierEntries()[form.ModifierEntry]);
+  EXPECT_EQ("TrayIcon", PanelClickEntries()[form.PanelClickEntry]);
+
+  form.ModifierEntry = 1;
+  form.PanelClickEntry = 3;
+  StoreForm(form, s);
+  EXPECT_EQ("Ctrl+Alt", s.HotKeyModifier);
+  EXPECT_EQ("Off", s.PanelClick);
+  EXPECT_EQ("False", s.MediaKeys);
+
+  s.HotKeyModifier = "Hyper";
+  s.PanelClick = "";
+  StoreForm(FormFromSettings(s), s);
+  EXPECT_EQ("Win", s.HotKeyModifier);
+  EXPECT_EQ("Anywhere", s.PanelClick);
+
+  // A form without the three leaves them as they are.
+  s.HotKeyModifier = "Hyper";
+  StoreForm(TSettingsForm(), s);
+  EXPECT_EQ("Hyper", s.HotKeyModifier);
 }
 
 TEST(SettingsForm, LanguageTextsGoToTheirControlsAndLabelsAndTheActionListEndsWithMacros) {

@@ -75,6 +75,9 @@ TEST_F(SettingsFile, MissingKeysTakeTheBuiltInDefaultsAndTimersAreDisarmed) {
   EXPECT_EQ(1, s.Timer.MinToAction);
   EXPECT_EQ("00:00", s.Timer.TimeToAction);
   EXPECT_EQ(4, s.Timer.Action);
+  EXPECT_EQ("Win", s.HotKeyModifier);
+  EXPECT_EQ("False", s.MediaKeys);
+  EXPECT_EQ("Anywhere", s.PanelClick);
   EXPECT_FALSE(s.Timer.ActionInTimeOn);
   EXPECT_FALSE(s.Timer.ActionAfterTimeOn);
   EXPECT_EQ(loadsBefore + 1, settings.LoadCount());  // the watcher's cue to set the icon afresh
@@ -122,6 +125,9 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
     s.Timer.MinToAction = 7;
     s.Timer.TimeToAction = "12:34";
     s.Timer.Action = 20;
+    s.HotKeyModifier = "Ctrl+Alt";
+    s.MediaKeys = "True";
+    s.PanelClick = "TrayIcon";
   });
   settings.Save();
   EXPECT_EQ(
@@ -132,7 +138,8 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
       "[RemoteControl]\r\nEnabled=True\r\nListenPort=8080\r\nUserName=me\r\nPassword=cXdl\r\n"
       "[Font]\r\nName=Arial\r\nDelimiter=:\r\nWidth=10\r\nHeight=20\r\nItalic=True\r\nStrikeOut=False\r\n"
       "Underline=True\r\nColor=65280\r\nCycle=3000\r\n"
-      "[Timer]\r\nAutoSavePlsTime=6\r\nMinToAction=7\r\nTimeToAction=12:34\r\nAction=20\r\n",
+      "[Timer]\r\nAutoSavePlsTime=6\r\nMinToAction=7\r\nTimeToAction=12:34\r\nAction=20\r\n"
+      "[Settings]\r\nHotKeyModifier=Ctrl+Alt\r\nMediaKeys=True\r\nPanelClick=TrayIcon\r\n",
       folder.Read("Quorlin.ini"));
 }
 

@@ -13,7 +13,7 @@ TEST(TrayMenuTexts, EveryCommandShowsItsLanguageText) {
     uint32_t id;
     std::string text;
   } cases[] = {
-      {2, "Hide from process"}, {4, "HotKeys"}, {5, "About"}, {6, "Close"},
+      {2, "Hide from process"}, {4, "HotKeys"}, {5, "About"}, {6, "Close"}, {8, "Hot Button Panel"},
       {101, "Settings"}, {102, "Generate INI file"}, {103, "Action in time"}, {104, "Action after time"},
       {201, "Macros"}, {202, "Play Track"}, {205, "Stop Track"}, {209, "Fade Out And Stop Track"},
       {211, "Show Track Info"}, {216, "Play Audio CD"}, {218, "\"Hot\" track Info"}, {220, "Volume Down"},
