@@ -13,24 +13,33 @@
 #include "ui/about_dialog_win.h"
 #include "ui/hot_info.h"
 #include "ui/hot_info_win.h"
+#include "ui/hot_button_panel_win.h"
 #include "ui/hot_key_help.h"
 #include "ui/tray_menu_win.h"
 #include "ui/settings_dialog_win.h"
 
-void Program::OnTrayLeftClick() {
-  const PlayerStatus status = parts_.player.GetStatus();
-  if (status == PlayerStatus::Playing || status == PlayerStatus::Paused)
-    RunAction(parts_.actions, 3);  // Pause Track
-  else if (status == PlayerStatus::NotRunning)
-    RunAction(parts_.actions, 16);  // Run WinAmp
-  else
-    RunAction(parts_.actions, 1);  // Play Track
+void Program::OnTrayLeftClick() { RunAction(parts_.actions, PlayPauseAction(parts_.player.GetStatus())); }
+
+void Program::OnHotKey(LPARAM lParam) {
+  const KeyDecision decision = DecideKey(input_, HIWORD(lParam), LOWORD(lParam));
+  if (decision.kind == KeyDecision::Kind::Action)
+    ExecAction(parts_.actions, static_cast<uint8_t>(decision.index), 0);
+  else if (decision.kind == KeyDecision::Kind::PlayPause)
+    RunAction(parts_.actions, PlayPauseAction(parts_.player.GetStatus()));
+}
+
+// A middle click the hook let through reached the tray icon.
+void Program::OnTrayMiddleClick() {
+  const bool ctrlHeld = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  if (panel_ && DecideMiddleClick(input_.panelClick, ClickPlace::TrayIcon, ctrlHeld) == ClickOutcome::OpenedByTrayIcon)
+    panel_->Open();
 }
 
 void Program::OnTrayRightClick() {
   SetForegroundWindow(mainWnd_);
   POINT at{};
   GetCursorPos(&at);
+  trayMenuAt_ = at;
   TrackPopupMenu(trayMenuHandle_, 0, at.x, at.y, 0, mainWnd_, nullptr);
   // Without this the menu of a background window does not close on the next click elsewhere.
   PostMessageA(mainWnd_, WM_NULL, 0, 0);
@@ -59,10 +68,18 @@ void Program::OnCommand(WORD command) {
       settings.Update([](TSettings& s) { s.HideProgram = !s.HideProgram; });
       ApplyHideProgram();
       return;
-    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_, settings.Lang()->HotKey, InputChoices(), {}); return;
+    case IDM_HOTKEYS: ShowHotKeyHelp(desktop_, settings.Lang()->HotKey, input_, refusedHotKeys_); return;
+    case IDM_OPEN_PANEL:
+      if (panel_) panel_->OpenAt(trayMenuAt_);
+      return;
     case IDM_ABOUT: OpenAboutDialog(mainWnd_, desktop_, *settings.Lang()); return;
     case IDM_CLOSE: ConfirmClose(); return;
-    case IDM_SETTINGS: OpenSettingsDialog(mainWnd_, desktop_, settings, [&workers] { workers.Start(); }); return;
+    case IDM_SETTINGS:
+      OpenSettingsDialog(mainWnd_, desktop_, settings, [this, &workers] {
+        workers.Start();
+        ApplyInputChoices(false);
+      });
+      return;
     case IDM_GENERATE_INI: GenerateIniFileOnRequest(desktop_, settings); return;
     case IDM_ACTION_IN_TIME: workers.ToggleClockTimer(); return;
     case IDM_ACTION_AFTER_TIME: workers.ToggleCountdownTimer(); return;
@@ -107,10 +124,12 @@ LRESULT Program::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_TRAYICON:
       if (lParam == WM_LBUTTONUP) OnTrayLeftClick();
       else if (lParam == WM_RBUTTONUP) OnTrayRightClick();
+      else if (lParam == WM_MBUTTONUP) OnTrayMiddleClick();
       return 0;
     case WM_EXECACTION:
       ExecAction(parts_.actions, static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));
       return 0;
+    case WM_HOTKEY: OnHotKey(lParam); return 0;
     case WM_SOCKETEVENT: remote_.HandleSocketEvent(wParam, lParam); return 0;
     case WM_MAINTHREADCALL: RunQueuedMainThreadCalls(); return 0;
     default:

@@ -4,9 +4,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
+#include "actions/input_map.h"
 #include "actions/program_parts.h"
 #include "core/hook_loader_win.h"
+#include "core/system_hot_keys_win.h"
 #include "platform/desktop_win.h"
 #include "player/player_port_win.h"
 #include "remote/remote_server_win.h"
@@ -46,6 +49,14 @@ class Program {
   // The shutdown sequence, run for WM_DESTROY of the main window.
   void ShutDown();
 
+  // Reads the input choices from the settings and puts them in force: the system hotkeys, the
+  // hook library's mode and the tray menu's panel item. What could not be registered (and, at
+  // start-up, what the settings file holds that the program does not know) is told in one box
+  // once the current message is done.
+  void ApplyInputChoices(bool reportUnknown);
+  void OnHotKey(LPARAM lParam);
+  void OnTrayMiddleClick();
+
   void OnTrayLeftClick();
   void OnTrayRightClick();
   void ConfirmClose();
@@ -64,6 +75,10 @@ class Program {
   THookLibrary hook_;
   std::unique_ptr<HotInfoBox> hotInfo_;
   std::unique_ptr<HotButtonPanel> panel_;
+  InputChoices input_;
+  std::vector<SystemHotKey> refusedHotKeys_;
+  std::unique_ptr<RegisteredHotKeys> hotKeys_;
+  POINT trayMenuAt_{};  // where the tray menu was opened: the panel item opens the panel there
   bool threadsGivenUp_ = false;
 };
 

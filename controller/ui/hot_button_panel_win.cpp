@@ -195,21 +195,23 @@ void HotButtonPanel::OnDestroy() {
 }
 
 void HotButtonPanel::Open() {
+  POINT at{};
+  if (GetCursorPos(&at)) OpenAt(at);
+}
+
+void HotButtonPanel::OpenAt(POINT at) {
   if (!ClaimOpenWindow(OpenWindowKind::Panel)) return;
   // Under the program's manifest "edit" names the version 6 class, which exists only once
   // the common controls are set up.
   controls_ = std::make_unique<VisualStyles>();
-  POINT at{};
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const bool pointed = GetCursorPos(&at) != FALSE;
   const panel::Rect place = panel::PanelRectAt({at.x, at.y}, WorkAreaAt(at));
   // A window of the main window's class, so that it is found as the program's own; its
   // procedure is replaced at once and no message of it reaches the main window's procedure
   // after that.
-  HWND window = pointed ? CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, QUORLIN_WINDOW_CLASS, kPanelTitle, WS_POPUP,
-                                          place.left, place.top, panel::kWidth, panel::kHeight, nullptr, nullptr,
-                                          instance, nullptr)
-                        : nullptr;
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, QUORLIN_WINDOW_CLASS, kPanelTitle, WS_POPUP,
+                                place.left, place.top, panel::kWidth, panel::kHeight, nullptr, nullptr, instance,
+                                nullptr);
   if (!window) {
     controls_.reset();
     ReleaseOpenWindow(OpenWindowKind::Panel);

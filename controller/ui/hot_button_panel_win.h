@@ -31,6 +31,9 @@ class HotButtonPanel {
   // of the monitor under the pointer where it would stand out of it, unless one is open. On the
   // main thread.
   void Open();
+  // The same with the pointer's place taken as `at` (the tray menu's item opens it where the
+  // menu was called up, beside the tray icon).
+  void OpenAt(POINT at);
 
  private:
   struct TickerLink;

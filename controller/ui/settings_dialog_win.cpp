@@ -44,6 +44,14 @@ void ShowForm(HWND dialog, const TSettingsForm& form) {
     SendDlgItemMessageA(dialog, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   ShowTexts(dialog, form.Texts);
   SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_SETCURSEL, static_cast<WPARAM>(form.ActionEntry), 0);
+  SendDlgItemMessageA(dialog, IDC_HOTKEY_MODIFIER, CB_SETCURSEL, static_cast<WPARAM>(form.ModifierEntry), 0);
+  SendDlgItemMessageA(dialog, IDC_PANEL_CLICK, CB_SETCURSEL, static_cast<WPARAM>(form.PanelClickEntry), 0);
+}
+
+void FillList(HWND dialog, int id, const std::vector<std::string>& entries) {
+  SendDlgItemMessageA(dialog, id, CB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries)
+    SendDlgItemMessageA(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
 // The same controls FormFromSettings fills, read back.
@@ -53,6 +61,8 @@ TSettingsForm ReadForm(HWND dialog) {
     checked = SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
   for (auto& [id, text] : form.Texts) text = ControlText(GetDlgItem(dialog, id));
   form.ActionEntry = static_cast<int>(SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_GETCURSEL, 0, 0));
+  form.ModifierEntry = static_cast<int>(SendDlgItemMessageA(dialog, IDC_HOTKEY_MODIFIER, CB_GETCURSEL, 0, 0));
+  form.PanelClickEntry = static_cast<int>(SendDlgItemMessageA(dialog, IDC_PANEL_CLICK, CB_GETCURSEL, 0, 0));
   return form;
 }
 
@@ -64,6 +74,8 @@ void OnInitDialog(HWND dialog, LPARAM args) {
   // file named in it on this very dialog.
   opened.Report(opened.settings.Load());
   ApplySettingsTexts(dialog, *opened.settings.Lang());
+  FillList(dialog, IDC_HOTKEY_MODIFIER, HotKeyModifierEntries());
+  FillList(dialog, IDC_PANEL_CLICK, PanelClickEntries());
   ShowForm(dialog, FormFromSettings(*opened.settings.Current()));
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
   CentreOnScreen(dialog);

@@ -38,6 +38,10 @@ class TrayMenu {
   HMENU actionsSubmenu_ = nullptr;
 };
 
+// Puts the owner-drawn item that opens the hot button panel (IDM_OPEN_PANEL) at the top of
+// `menu`, with a separator under it, or takes both away.
+void ShowTrayPanelItem(HMENU menu, bool shown);
+
 // The system's menu font with the character set of the system's code page, in which the items'
 // texts are written. Windows has this font in the menu's device context already; Wine gives the
 // context a Western font whatever the code page, so a language file's Cyrillic would come out
