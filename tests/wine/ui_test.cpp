@@ -857,10 +857,12 @@ TEST(DialogTemplates, SettingsDialogHasEveryControlTheProcedureUses) {
                 {116, "edit", digits}, {117, "edit", digits}, {118, "edit", digits}, {120, "edit", digits},
                 {121, "edit", edit}, {125, "edit", digits}, {129, "edit", digits}, {130, "edit", edit},
                 {131, "edit", edit | ES_PASSWORD}, {122, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP},
-                {126, "button", WS_TABSTOP}, {127, "button", WS_TABSTOP}},
+                {126, "button", WS_TABSTOP}, {127, "button", WS_TABSTOP},
+                {132, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP}, {133, "button", check},
+                {134, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP}},
                {"Winamp Path :", "Name :", "Delay :", "Delimiter :", "Color :", "Width :", "Height :",
                 "Action after time (Minutes)", "Action in time (HH:MM)", "Action :",
-                "AutoSave playlist time (Minutes)", "Listen Port", "UserName", "Password"});
+                "AutoSave playlist time (Minutes)", "Listen Port", "UserName", "Password", "Keys :", "Panel :"});
 }
 
 TEST(DialogTemplates, AboutDialogHasItsThreeTextFieldsAndLabels) {
