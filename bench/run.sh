@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark under Wine and prints each figure beside its target. Never part of the
 # test command. BENCH_MINUTES sets the length of the memory run (default 10), BENCH_STARTUP_BASE
-# the earlier commit the start-up is compared with (default d811699).
+# the earlier commit the start-up is compared with (default d811699), BENCH_KEYS the key presses
+# of each path of the key latency (default 300).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
@@ -40,6 +41,11 @@ QUORLIN_BENCH_IN_SESSION=1 "$root/bench/idle_cpu.sh" "${BENCH_IDLE_SECONDS:-30}"
 
 echo "== start-up (against ${BENCH_STARTUP_BASE:-d811699})"
 QUORLIN_BENCH_IN_SESSION=1 "$root/bench/startup.sh" "${BENCH_STARTUP_BASE:-d811699}"
+
+echo "== key latency (hook and system hotkey, each against a process that sends directly)"
+keys="$root/build/bench-keys"
+rm -rf "$keys" && mkdir -p "$keys" && cp "$out/Quorlin.exe" "$keys/"
+w "$bin/bench_key_latency.exe" "$(winepath -w "$keys")" "$(winepath -w "$bin/bench_relay.exe")" "${BENCH_KEYS:-300}"
 
 echo "== action latency"
 QUORLIN_BENCH_IN_SESSION=1 "$root/bench/action_latency.sh"

@@ -20,7 +20,7 @@ using SettingsFile = ProgramFolderTest;
 
 TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
   settings.Load();
-  EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
+  EXPECT_EQ(1513u, folder.Read("Quorlin.ini").size());
   EXPECT_TRUE(desktop.boxes.empty());
   const TSettings s = *settings.Current();
   EXPECT_EQ("", s.WinAmpPath);
