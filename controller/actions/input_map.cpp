@@ -78,10 +78,9 @@ std::string ActionKeyName(HotKeyModifier modifier, int index) {
   return std::string(SettingText(modifier)) + "+" + kKeyNames[index];
 }
 
-std::string KeyName(const InputChoices& choices, const SystemHotKey& key) {
-  const int media = key.id - kMediaKeyIdBase;
-  if (media >= 0 && media < static_cast<int>(std::size(kMediaKeys))) return kMediaKeys[media].name;
-  return ActionKeyName(choices.modifier, key.id - 1);
+int MediaKeyOf(int id) {
+  const int media = id - kMediaKeyIdBase;
+  return media >= 0 && media < static_cast<int>(std::size(kMediaKeys)) ? media : -1;
 }
 
 unsigned long HookModeFor(const InputChoices& choices) {

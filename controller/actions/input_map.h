@@ -51,23 +51,22 @@ constexpr int kMediaKeyIdBase = 101;
 // keys when they are on.
 std::vector<SystemHotKey> SystemHotKeys(const InputChoices& choices);
 
-// The keys in force for the help and the conflict box: "X" (Win), "Ctrl+Alt+X",
-// "Play/Pause key".
-std::string KeyName(const InputChoices& choices, const SystemHotKey& key);
+// The combination of action `index` (0..21) under `modifier`: "X" (Win, and Off), "Ctrl+Alt+X".
 std::string ActionKeyName(HotKeyModifier modifier, int index);
 
 // The four media keys in the order of their identifiers.
 struct MediaKey {
   unsigned virtualKey;
-  const char* name;
   int actionNumber;  // 0 for Play/Pause
 };
 constexpr MediaKey kMediaKeys[] = {
-    {0xB3, "Play/Pause key", 0},     // VK_MEDIA_PLAY_PAUSE
-    {0xB2, "Stop key", 4},           // VK_MEDIA_STOP: Stop Track
-    {0xB0, "Next Track key", 5},     // VK_MEDIA_NEXT_TRACK
-    {0xB1, "Previous Track key", 2}, // VK_MEDIA_PREV_TRACK
+    {0xB3, 0},  // VK_MEDIA_PLAY_PAUSE
+    {0xB2, 4},  // VK_MEDIA_STOP: Stop Track
+    {0xB0, 5},  // VK_MEDIA_NEXT_TRACK
+    {0xB1, 2},  // VK_MEDIA_PREV_TRACK
 };
+// The media key a hotkey identifier stands for (0..3), or -1 for an action's hotkey.
+int MediaKeyOf(int id);
 
 // The hook library's mode for the choices (QUORLIN_HOOK_* bits of quorlin_wire.h).
 unsigned long HookModeFor(const InputChoices& choices);

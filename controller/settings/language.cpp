@@ -24,7 +24,7 @@ const TextKey<TLangMenu> kMenuKeys[] = {
     QL_KEY(TLangMenu, M_Action15), QL_KEY(TLangMenu, M_Action16), QL_KEY(TLangMenu, M_Action17),
     QL_KEY(TLangMenu, M_Action18), QL_KEY(TLangMenu, M_Action19), QL_KEY(TLangMenu, M_Action20),
     QL_KEY(TLangMenu, M_Settings), QL_KEY(TLangMenu, M_GenINI), QL_KEY(TLangMenu, M_RCTRL),
-    QL_KEY(TLangMenu, M_HFP),
+    QL_KEY(TLangMenu, M_HFP), QL_KEY(TLangMenu, M_Panel),
 };
 
 const TextKey<TLangHotKey> kHotKeyKeys[] = {
@@ -36,6 +36,10 @@ const TextKey<TLangHotKey> kHotKeyKeys[] = {
     QL_KEY(TLangHotKey, HotKey14), QL_KEY(TLangHotKey, HotKey15), QL_KEY(TLangHotKey, HotKey16),
     QL_KEY(TLangHotKey, HotKey17), QL_KEY(TLangHotKey, HotKey18), QL_KEY(TLangHotKey, HotKey19),
     QL_KEY(TLangHotKey, HotKey20), QL_KEY(TLangHotKey, HotKey21), QL_KEY(TLangHotKey, HotKey22),
+    QL_KEY(TLangHotKey, GBTextKeys), QL_KEY(TLangHotKey, KeysOff), QL_KEY(TLangHotKey, NotRegistered),
+    QL_KEY(TLangHotKey, KeysHeld), QL_KEY(TLangHotKey, KeysAdvice), QL_KEY(TLangHotKey, UnknownValue),
+    QL_KEY(TLangHotKey, MediaPlayPause), QL_KEY(TLangHotKey, MediaStop), QL_KEY(TLangHotKey, MediaNext),
+    QL_KEY(TLangHotKey, MediaPrev),
 };
 
 const TextKey<TLangSettings> kSettingsKeys[] = {
@@ -49,7 +53,8 @@ const TextKey<TLangSettings> kSettingsKeys[] = {
     QL_KEY(TLangSettings, FCycle), QL_KEY(TLangSettings, TAATime), QL_KEY(TLangSettings, TAITime),
     QL_KEY(TLangSettings, TASPList), QL_KEY(TLangSettings, TAction), QL_KEY(TLangSettings, GBRC),
     QL_KEY(TLangSettings, RCPort), QL_KEY(TLangSettings, RCUser), QL_KEY(TLangSettings, RCPass),
-    QL_KEY(TLangSettings, RCEnabled),
+    QL_KEY(TLangSettings, RCEnabled), QL_KEY(TLangSettings, MediaKeys), QL_KEY(TLangSettings, LKeys),
+    QL_KEY(TLangSettings, LPanel),
 };
 
 const TextKey<TLangError> kErrorsKeys[] = {

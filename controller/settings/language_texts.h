@@ -37,6 +37,8 @@ struct TLangMenu {
   std::string M_GenINI = "Generate INI file";
   std::string M_RCTRL = "Remote Control";
   std::string M_HFP = "Hide from process";
+  // The tray menu item that opens the hot button panel when no middle click does.
+  std::string M_Panel = "Hot Button Panel";
 };
 
 struct TLangHotKey {
@@ -64,6 +66,20 @@ struct TLangHotKey {
   std::string HotKey20 = "Forward 5 sec.";
   std::string HotKey21 = "Backward 5 sec.";
   std::string HotKey22 = "Execute Macros";
+  // The help's first line with a registered modifier ("Hot Keys : Ctrl+Alt +"), and with none.
+  std::string GBTextKeys = "Hot Keys :";
+  std::string KeysOff = "Hot Keys : Off";
+  // After a key another program holds, in the help.
+  std::string NotRegistered = "(not registered: another program holds it)";
+  // The box of keys not registered and of settings not understood.
+  std::string KeysHeld = "Another program holds these keys, so these actions have no hotkey:";
+  std::string KeysAdvice = "Choose another modifier in the settings, or close the program that holds the keys.";
+  std::string UnknownValue = "Quorlin.ini holds a value Quorlin does not know; the default is used:";
+  // The media keys' names.
+  std::string MediaPlayPause = "Play/Pause key";
+  std::string MediaStop = "Stop key";
+  std::string MediaNext = "Next Track key";
+  std::string MediaPrev = "Previous Track key";
 };
 
 struct TLangSettings {
@@ -98,6 +114,9 @@ struct TLangSettings {
   std::string RCUser = "UserName";
   std::string RCPass = "Password";
   std::string RCEnabled = "Enabled";
+  std::string MediaKeys = "Media keys (Play/Pause, Stop, Next, Previous)";
+  std::string LKeys = "Keys :";
+  std::string LPanel = "Panel :";
 };
 
 struct TLangError {

@@ -18,12 +18,15 @@ const std::string TLangHotKey::*const kHotKeyTexts[] = {
 
 static_assert(sizeof kHotKeyTexts / sizeof kHotKeyTexts[0] == ActionCount, "one text per hotkey");
 
-constexpr char kNotRegistered[] = "   (not registered: another program holds it)";
+const std::string TLangHotKey::*const kMediaKeyNames[] = {&TLangHotKey::MediaPlayPause, &TLangHotKey::MediaStop,
+                                                          &TLangHotKey::MediaNext, &TLangHotKey::MediaPrev};
+
+static_assert(sizeof kMediaKeyNames / sizeof kMediaKeyNames[0] == std::size(kMediaKeys), "one name per media key");
 
 std::string FirstLine(const TLangHotKey& texts, HotKeyModifier modifier) {
   if (modifier == HotKeyModifier::Win) return texts.GBText;
-  if (modifier == HotKeyModifier::Off) return "Hot Keys : Off (HotKeyModifier=Off)";
-  return std::string("Hot Keys : ") + SettingText(modifier) + " +";
+  if (modifier == HotKeyModifier::Off) return texts.KeysOff;
+  return texts.GBTextKeys + " " + SettingText(modifier) + " +";
 }
 
 bool Failed(const std::vector<SystemHotKey>& failed, int id) {
@@ -32,9 +35,15 @@ bool Failed(const std::vector<SystemHotKey>& failed, int id) {
 
 }  // namespace
 
+std::string KeyName(const TLangHotKey& texts, HotKeyModifier modifier, const SystemHotKey& key) {
+  const int media = MediaKeyOf(key.id);
+  if (media >= 0) return texts.*kMediaKeyNames[media];
+  return ActionKeyName(modifier, key.id - 1);
+}
+
 std::string KeyActionText(const TLangHotKey& texts, const SystemHotKey& key) {
-  const int media = key.id - kMediaKeyIdBase;
-  if (media >= 0 && media < static_cast<int>(std::size(kMediaKeys))) {
+  const int media = MediaKeyOf(key.id);
+  if (media >= 0) {
     const int number = kMediaKeys[media].actionNumber;
     if (number == 0) return texts.HotKey1 + " / " + texts.HotKey3;
     return texts.*kHotKeyTexts[number - 1];
@@ -53,8 +62,8 @@ std::string HotKeyHelpText(const TLangHotKey& texts, const InputChoices& choices
     for (int n = 0; n < static_cast<int>(std::size(kMediaKeys)); ++n)
       lines.push_back({kMediaKeyIdBase + n, 0, kMediaKeys[n].virtualKey});
   for (const SystemHotKey& key : lines) {
-    help += "\r\n" + KeyName(choices, key) + " >>> " + KeyActionText(texts, key);
-    if (Failed(failed, key.id)) help += kNotRegistered;
+    help += "\r\n" + KeyName(texts, choices.modifier, key) + " >>> " + KeyActionText(texts, key);
+    if (Failed(failed, key.id)) help += "   " + texts.NotRegistered;
   }
   return help;
 }

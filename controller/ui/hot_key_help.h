@@ -15,6 +15,9 @@
 std::string HotKeyHelpText(const TLangHotKey& texts, const InputChoices& choices = {},
                            const std::vector<SystemHotKey>& failed = {});
 
+// A key in force as the help and the conflict box name it: "X" (Win), "Ctrl+Alt+X", or the
+// media key's language text.
+std::string KeyName(const TLangHotKey& texts, HotKeyModifier modifier, const SystemHotKey& key);
 // The text that follows " >>> " for a key: its action's language text (Play/Pause: both).
 std::string KeyActionText(const TLangHotKey& texts, const SystemHotKey& key);
 

@@ -6,15 +6,15 @@ std::string InputProblemsText(const TLangHotKey& texts, const InputChoices& choi
                               const std::vector<SystemHotKey>& failed, const std::vector<UnknownSetting>& unknown) {
   std::string text;
   auto line = [&text](const std::string& next) { text += (text.empty() ? "" : "\r\n") + next; };
-  for (const UnknownSetting& setting : unknown)
-    line("Quorlin.ini: " + setting.key + "=" + setting.value + " is not a known value; " + setting.usedInstead +
-         " is used.");
+  if (!unknown.empty()) line(texts.UnknownValue);
+  for (const UnknownSetting& setting : unknown) line(setting.key + "=" + setting.value + " -> " + setting.usedInstead);
   if (!failed.empty()) {
     if (!text.empty()) line("");
-    line("Another program holds these keys, so these actions have no hotkey:");
-    for (const SystemHotKey& key : failed) line(KeyName(choices, key) + " >>> " + KeyActionText(texts, key));
+    line(texts.KeysHeld);
+    for (const SystemHotKey& key : failed)
+      line(KeyName(texts, choices.modifier, key) + " >>> " + KeyActionText(texts, key));
     line("");
-    line("Choose another modifier in the settings, or close the program that holds the keys.");
+    line(texts.KeysAdvice);
   }
   return text;
 }

@@ -162,6 +162,7 @@ std::vector<std::pair<int, std::string>> SettingsControlTexts(const TLangSetting
       {IDC_RC_ENABLED, t.RCEnabled},
       {IDC_SELECT_FONT, t.BtnSelFont},
       {IDC_FONT_DEFAULT, t.BtnDefault},
+      {IDC_MEDIA_KEYS, t.MediaKeys},
   };
 }
 
@@ -181,6 +182,8 @@ std::vector<std::pair<std::string, std::string>> SettingsLabelTexts(const TLangS
       {"Listen Port", t.RCPort},
       {"UserName", t.RCUser},
       {"Password", t.RCPass},
+      {"Keys :", t.LKeys},
+      {"Panel :", t.LPanel},
   };
 }
 

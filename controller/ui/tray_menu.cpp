@@ -37,7 +37,7 @@ std::optional<std::string> MenuCommandText(const TLangMenu& menu, uint32_t id) {
     case IDM_HOTKEYS: return menu.M_HotKeys;
     case IDM_ABOUT: return menu.M_About;
     case IDM_CLOSE: return menu.M_Close;
-    case IDM_OPEN_PANEL: return std::string(kOpenPanelText);
+    case IDM_OPEN_PANEL: return menu.M_Panel;
     case IDM_SETTINGS: return menu.M_Settings;
     case IDM_GENERATE_INI: return menu.M_GenINI;
     case IDM_ACTION_IN_TIME: return menu.M_ActionIT;

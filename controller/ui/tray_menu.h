@@ -15,9 +15,6 @@ enum class TraySubmenu { None, Settings, Timer, Actions };
 TraySubmenu SubmenuByResourceText(const std::string& text);
 std::string SubmenuText(const TLangMenu& menu, TraySubmenu submenu);
 
-// The item that opens the hot button panel beside the tray icon when no middle click does.
-constexpr char kOpenPanelText[] = "Hot Button Panel";
-
 // The language text of a command item; empty for a separator (id 0); nothing for any other
 // id, which is a submenu item.
 std::optional<std::string> MenuCommandText(const TLangMenu& menu, uint32_t id);

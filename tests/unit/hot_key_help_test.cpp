@@ -78,8 +78,21 @@ TEST(HotKeyHelp, MediaKeysFollowTheHotkeysAndOffLeavesOnlyThem) {
 
   lines = Lines(HotKeyHelpText(TLangHotKey(), {HotKeyModifier::Off, true, PanelClick::Anywhere}, {{102, 0, 0xB2}}));
   ASSERT_EQ(5u, lines.size());
-  EXPECT_EQ("Hot Keys : Off (HotKeyModifier=Off)", lines[0]);
+  EXPECT_EQ("Hot Keys : Off", lines[0]);
   EXPECT_EQ("Stop key >>> Stop Track   (not registered: another program holds it)", lines[2]);
+}
+
+TEST(HotKeyHelp, TheNewLinesTakeTheLanguagesTexts) {
+  TLangHotKey texts;
+  texts.GBTextKeys = "Tasten :";
+  texts.NotRegistered = "(belegt)";
+  texts.MediaNext = "Weiter-Taste";
+  texts.HotKey5 = "Weiter";
+  std::vector<std::string> lines =
+      Lines(HotKeyHelpText(texts, {HotKeyModifier::AltShift, true, PanelClick::Anywhere}, {{5, 5, 'B'}}));
+  EXPECT_EQ("Tasten : Alt+Shift +", lines[0]);
+  EXPECT_EQ("Alt+Shift+B >>> Weiter   (belegt)", lines[5]);
+  EXPECT_EQ("Weiter-Taste >>> Weiter", lines[25]);
 }
 
 TEST(InputProblems, OneBoxListsEveryKeyNotRegisteredAndEveryUnknownValue) {
@@ -94,7 +107,8 @@ TEST(InputProblems, OneBoxListsEveryKeyNotRegisteredAndEveryUnknownValue) {
   EXPECT_EQ("Quorlin HotKeys", desktop.boxes[0].caption);
   EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
   EXPECT_EQ(
-      "Quorlin.ini: PanelClick=Middle is not a known value; Anywhere is used.\r\n"
+      "Quorlin.ini holds a value Quorlin does not know; the default is used:\r\n"
+      "PanelClick=Middle -> Anywhere\r\n"
       "\r\n"
       "Another program holds these keys, so these actions have no hotkey:\r\n"
       "Ctrl+Shift+Z >>> Previous Track\r\n"

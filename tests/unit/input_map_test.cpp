@@ -112,8 +112,11 @@ TEST(InputMap, SystemHotKeysAreTheTwentyTwoWithTheModifierThenTheMediaKeys) {
 
   const std::vector<SystemHotKey> mediaOnly = SystemHotKeys({HotKeyModifier::Win, true, PanelClick::Anywhere});
   ASSERT_EQ(4u, mediaOnly.size());
-  EXPECT_EQ("Next Track key", KeyName({HotKeyModifier::Win, true, PanelClick::Anywhere}, mediaOnly[2]));
-  EXPECT_EQ("Ctrl+Win+UP Arrow", KeyName({HotKeyModifier::CtrlWin, false, PanelClick::Anywhere}, {18, 0, 0x26}));
+  EXPECT_EQ(2, MediaKeyOf(mediaOnly[2].id));
+  EXPECT_EQ(0xB0u, mediaOnly[2].virtualKey);
+  EXPECT_EQ(-1, MediaKeyOf(22));
+  EXPECT_EQ("Ctrl+Win+UP Arrow", ActionKeyName(HotKeyModifier::CtrlWin, 17));
+  EXPECT_EQ("UP Arrow", ActionKeyName(HotKeyModifier::Win, 17));
 }
 
 TEST(InputMap, MiddleClickOpensThePanelWhereTheChoiceSaysAndPassesOnElsewhere) {

@@ -57,7 +57,7 @@ class LanguageFile : public ProgramFolderTest {
 TEST_F(LanguageFile, TheRecordStartsWithTheBuiltInTextsUnderTheirSectionsAndKeys) {
   ExpectBuiltInTexts(TLang());
   const std::vector<Text> texts = TextsOf(TLang());
-  EXPECT_EQ(31u + 24u + 31u + 14u + 12u, texts.size());
+  EXPECT_EQ(32u + 34u + 34u + 14u + 12u, texts.size());
   EXPECT_EQ("Menu/M_Close", texts.front().where);
   EXPECT_EQ("Other/IncorrectAction", texts.back().where);
 }

@@ -179,13 +179,13 @@ TEST(SettingsForm, LanguageTextsGoToTheirControlsAndLabelsAndTheActionListEndsWi
   lang.Menu.M_Action1 = "Macro file";
   std::map<int, std::string> byId;
   for (const auto& [id, text] : SettingsControlTexts(lang.Settings)) byId[id] = text;
-  EXPECT_EQ(16u, byId.size());
+  EXPECT_EQ(17u, byId.size());
   EXPECT_EQ("Web", byId[IDC_GB_REMOTE]);
   EXPECT_EQ("Warning  Message on Close", byId[IDC_WARNING_ON_CLOSE]);
   EXPECT_EQ("Select Font", byId[IDC_SELECT_FONT]);
   std::map<std::string, std::string> labels;
   for (const auto& [resourceText, text] : SettingsLabelTexts(lang.Settings)) labels[resourceText] = text;
-  EXPECT_EQ(14u, labels.size());
+  EXPECT_EQ(16u, labels.size());
   EXPECT_EQ("Hold :", labels["Delay :"]);
   EXPECT_EQ("AutoSave playlist time (Minutes)", labels["AutoSave playlist time (Minutes)"]);
 
