@@ -4,7 +4,7 @@
 
 #include "settings/settings.h"
 
-constexpr int kIniTemplateLines = 71;
+constexpr int kIniTemplateLines = 62;
 // The lines of the default settings file, each with its own CR LF except the last.
 extern const char* const IniTemplate[kIniTemplateLines];
 

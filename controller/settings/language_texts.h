@@ -114,7 +114,7 @@ struct TLangSettings {
   std::string RCUser = "UserName";
   std::string RCPass = "Password";
   std::string RCEnabled = "Enabled";
-  std::string MediaKeys = "Media keys (Play/Pause, Stop, Next, Previous)";
+  std::string MediaKeys = "Media keys";
   std::string LKeys = "Keys :";
   std::string LPanel = "Panel :";
 };

@@ -10,6 +10,8 @@ using K = SettingKey::Kind;
   {section, key, K::Integer, def, save, nullptr, [](TSettings& s) { return &s.field; }, nullptr}
 #define FLAG_KEY(section, key, def, save, field) \
   {section, key, K::Flag, def, save, nullptr, nullptr, [](TSettings& s) { return &s.field; }}
+#define CHOSEN_TEXT_KEY(section, key, def, save, field) \
+  {section, key, K::Text, def, save, [](TSettings& s) { return &s.field; }, nullptr, nullptr, true}
 }  // namespace
 
 const SettingKey SettingKeys[SettingKeyCount] = {
@@ -19,9 +21,9 @@ const SettingKey SettingKeys[SettingKeyCount] = {
     FLAG_KEY("Main", "WarningOnClose", "True", 4, WarningOnClose),
     FLAG_KEY("Main", "AutoSavePls", "True", 5, Timer.AutoSavePls),
     TEXT_KEY("Settings", "WinampHdr", "Winamp v1.x", 0, WinampHdr),
-    TEXT_KEY("Settings", "HotKeyModifier", "Win", 28, HotKeyModifier),
-    TEXT_KEY("Settings", "MediaKeys", "False", 29, MediaKeys),
-    TEXT_KEY("Settings", "PanelClick", "Anywhere", 30, PanelClick),
+    CHOSEN_TEXT_KEY("Settings", "HotKeyModifier", "Win", 28, HotKeyModifier),
+    CHOSEN_TEXT_KEY("Settings", "MediaKeys", "False", 29, MediaKeys),
+    CHOSEN_TEXT_KEY("Settings", "PanelClick", "Anywhere", 30, PanelClick),
     FLAG_KEY("Hot Info", "ShowWinampStatus", "True", 7, ShowWinampStatus),
     FLAG_KEY("Hot Info", "ShowInfoOnPlay", "True", 6, ShowInfoOnPlay),
     FLAG_KEY("Hot Info", "ShowRepeatStatus", "True", 8, ShowRepeatStatus),

@@ -17,6 +17,9 @@ struct SettingKey {
   std::string* (*Text)(TSettings&);
   int32_t* (*Integer)(TSettings&);
   bool* (*Flag)(TSettings&);
+  // Keys added to a file format older than them: written only once they differ from their
+  // default or the file holds them, so a file whose user never chose them keeps its bytes.
+  bool WrittenWhenChosen = false;
 };
 
 constexpr int SettingKeyCount = 34;

@@ -25,7 +25,15 @@ void ReadKey(IniFile& ini, const SettingKey& key, TSettings& s) {
   }
 }
 
+// A key written only when chosen is left out while it holds its default and the file lacks it.
+bool LeftOut(IniFile& ini, const SettingKey& key, TSettings& s) {
+  if (!key.WrittenWhenChosen || key.Type != SettingKey::Kind::Text || *key.Text(s) != key.Default) return false;
+  static const std::string absent = "\x01absent\x01";
+  return ini.ReadString(key.Section, key.Key, absent) == absent;
+}
+
 void WriteKey(IniFile& ini, const SettingKey& key, TSettings& s) {
+  if (LeftOut(ini, key, s)) return;
   switch (key.Type) {
     case SettingKey::Kind::Text: ini.WriteString(key.Section, key.Key, *key.Text(s)); break;
     case SettingKey::Kind::Integer: ini.WriteInteger(key.Section, key.Key, *key.Integer(s)); break;

@@ -12,17 +12,7 @@ using settings_test::ProgramFolderTest;
 const std::string kExpectedIni =
     "[Main]\r\nWinAmpPath=\r\nHideProgram=True\r\nWarningOnClose=True\r\nAutoSavePls=True\r\n"
     "Lang=RusLang.lng\r\n\r\n"
-    "[Settings]\r\nWinampHdr=\"Winamp v1.x\"\r\n"
-    ";HotKeyModifier: what the hotkeys are held with: Win (the Windows key), Ctrl+Alt,\r\n"
-    ";Ctrl+Shift, Alt+Shift, Ctrl+Win or Off. Windows 10 and 11 keep most Windows-key\r\n"
-    ";combinations for themselves: choose Ctrl+Alt there.\r\n"
-    "HotKeyModifier=Win\r\n"
-    ";MediaKeys=True: the keyboard's Play/Pause, Stop, Next and Previous keys drive the player\r\n"
-    "MediaKeys=False\r\n"
-    ";PanelClick: what opens the mini player panel: Anywhere (a middle click), Ctrl (a middle\r\n"
-    ";click with Ctrl held), TrayIcon (a middle click on the tray icon) or Off\r\n"
-    "PanelClick=Anywhere\r\n"
-    "\r\n"
+    "[Settings]\r\nWinampHdr=\"Winamp v1.x\"\r\n\r\n"
     "[Hot Info]\r\nShowWinampStatus=True\r\nShowInfoOnPlay=True\r\nShowShuffleStatus=True\r\n"
     "ShowRepeatStatus=True\r\nShowPrevNextTrackInfo=True\r\n\r\n"
     "[RemoteControl]\r\nEnabled=False\r\nListenPort=80\r\nUserName=QLUser\r\nPassword=Uy9k\r\nTimeOut=5\r\n\r\n"
@@ -38,7 +28,7 @@ const std::string kExpectedIni =
 using GenerateIniFileTest = ProgramFolderTest;
 
 TEST_F(GenerateIniFileTest, WritesTheTemplateByteForByteWithoutAsking) {
-  ASSERT_EQ(1513u, kExpectedIni.size());
+  ASSERT_EQ(980u, kExpectedIni.size());
   folder.Write("Quorlin.ini", "old content that is longer than nothing\r\n");
   EXPECT_EQ(SettingsFileOutcome::Ready, GenerateIniFile(settings.FilePath()));
   EXPECT_EQ(kExpectedIni, folder.Read("Quorlin.ini"));

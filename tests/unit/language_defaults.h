@@ -105,7 +105,7 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {"Settings/RCUser", "UserName"},
     {"Settings/RCPass", "Password"},
     {"Settings/RCEnabled", "Enabled"},
-    {"Settings/MediaKeys", "Media keys (Play/Pause, Stop, Next, Previous)"},
+    {"Settings/MediaKeys", "Media keys"},
     {"Settings/LKeys", "Keys :"},
     {"Settings/LPanel", "Panel :"},
     {"Errors/ErrorInitRC", "Cannot INIT RemoteControl"},

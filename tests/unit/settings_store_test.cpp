@@ -20,7 +20,7 @@ using SettingsFile = ProgramFolderTest;
 
 TEST_F(SettingsFile, FirstStartGeneratesTheFileAndLoadsTheTemplateValues) {
   settings.Load();
-  EXPECT_EQ(1513u, folder.Read("Quorlin.ini").size());
+  EXPECT_EQ(980u, folder.Read("Quorlin.ini").size());
   EXPECT_TRUE(desktop.boxes.empty());
   const TSettings s = *settings.Current();
   EXPECT_EQ("", s.WinAmpPath);
@@ -141,6 +141,25 @@ TEST_F(SettingsFile, SaveWritesTheStoredKeysInOrder) {
       "[Timer]\r\nAutoSavePlsTime=6\r\nMinToAction=7\r\nTimeToAction=12:34\r\nAction=20\r\n"
       "[Settings]\r\nHotKeyModifier=Ctrl+Alt\r\nMediaKeys=True\r\nPanelClick=TrayIcon\r\n",
       folder.Read("Quorlin.ini"));
+}
+
+// The hotkey and panel choices came after the file's format: a file whose user never chose them
+// is saved as it always was; once chosen they are written, and stay written when set back.
+TEST_F(SettingsFile, TheNewerChoicesAreWrittenOnlyOnceChosen) {
+  ASSERT_EQ(SettingsFileOutcome::Ready, GenerateIniFile(settings.FilePath()));
+  settings.Load();
+  settings.Save();
+  const std::string saved = folder.Read("Quorlin.ini");
+  for (const char* key : {"HotKeyModifier", "MediaKeys", "PanelClick"})
+    EXPECT_EQ(std::string::npos, saved.find(key)) << key;
+
+  settings.Update([](TSettings& s) { s.HotKeyModifier = "Ctrl+Alt"; });
+  settings.Save();
+  EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("HotKeyModifier=Ctrl+Alt\r\n"));
+  EXPECT_EQ(std::string::npos, folder.Read("Quorlin.ini").find("MediaKeys="));
+  settings.Update([](TSettings& s) { s.HotKeyModifier = "Win"; });
+  settings.Save();
+  EXPECT_NE(std::string::npos, folder.Read("Quorlin.ini").find("HotKeyModifier=Win\r\n"));
 }
 
 TEST_F(SettingsFile, HandEditedWinampHdrAndTimeOutSurviveSaves) {

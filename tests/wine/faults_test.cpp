@@ -161,8 +161,12 @@ TEST_F(QuorlinFaults, ASettingsFileHeldByAnotherProgramIsNotReplaced) {
   PostMessageA(main, WM_COMMAND, 219, 0);  // timer action 18, saved at once
   ASSERT_TRUE(wt::WaitFor([&] { return IniValue("Timer", "Action") == "18"; }, kWait));
 
-  HANDLE held = CreateFileA(ini.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  // The save writes key after key: the file is free once the last of them is in.
+  HANDLE held = INVALID_HANDLE_VALUE;
+  ASSERT_TRUE(wt::WaitFor([&] {
+    held = CreateFileA(ini.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    return held != INVALID_HANDLE_VALUE;
+  }, kWait));
   // Sent, so that it returns once handled: a box would hold it until the time-out.
   DWORD_PTR result = 0;
   EXPECT_NE(0, SendMessageTimeoutA(main, WM_COMMAND, 220, 0, SMTO_ABORTIFHUNG, 5000, &result));  // saves

@@ -187,7 +187,7 @@ TEST_F(InputChoicesTest, TheDialogsModifierIsInForceWhenItClosesWithoutARestart)
   ASSERT_NE(nullptr, StartPlayer());
   ThroughSettingsDialog([](HWND dialog) { SendDlgItemMessageA(dialog, IDC_HOTKEY_MODIFIER, CB_SETCURSEL, 2, 0); });
   EXPECT_EQ("Ctrl+Shift", IniValue("Settings", "HotKeyModifier"));
-  EXPECT_EQ("Anywhere", IniValue("Settings", "PanelClick"));
+  EXPECT_EQ("<missing>", IniValue("Settings", "PanelClick"));  // left at its default: not written
   wt::FocusWindow focus;
   Chord({VK_CONTROL, VK_SHIFT, 'B'});
   EXPECT_TRUE(PlayerReceived("WM_COMMAND 40048 0"));

@@ -42,7 +42,7 @@ TEST_F(QuorlinTest, FirstStartWritesTheTemplateAndASecondStartEndsAtOnce) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
   std::string ini;
-  EXPECT_TRUE(wt::WaitFor([&] { return (ini = folder.ReadFile("Quorlin.ini")).size() == 1513; }, kWait))
+  EXPECT_TRUE(wt::WaitFor([&] { return (ini = folder.ReadFile("Quorlin.ini")).size() == 980; }, kWait))
       << ini.size() << " bytes";
   EXPECT_EQ(0u, ini.find("[Main]\r\nWinAmpPath=\r\nHideProgram=True\r\n")) << ini;
   EXPECT_FALSE(IsWindowVisible(main));
