@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "actions/program_parts.h"
 #include "core/hook_loader_win.h"
@@ -48,6 +49,7 @@ class Program {
 
   void OnTrayLeftClick();
   void OnTrayRightClick();
+  void OnTrayHover();
   void ConfirmClose();
   void SetTimerAction(int32_t action);
   void OnCommand(WORD command);
@@ -61,6 +63,7 @@ class Program {
   HWND mainWnd_ = nullptr;
   HMENU trayMenuHandle_ = nullptr;
   HBITMAP buttonsBitmap_ = nullptr;
+  std::optional<DWORD> tipMadeAt_;  // when hovering last made the tooltip
   THookLibrary hook_;
   std::unique_ptr<HotInfoBox> hotInfo_;
   std::unique_ptr<HotButtonPanel> panel_;

@@ -53,6 +53,12 @@
 #define IDC_RC_PORT 129
 #define IDC_RC_USER 130
 #define IDC_RC_PASSWORD 131
+/* The language list, OK and Cancel, and the colour chooser's button. */
+#define IDC_LANGUAGE_LABEL 171
+#define IDC_LANGUAGE 172
+#define IDC_SETTINGS_OK 173
+#define IDC_SETTINGS_CANCEL 174
+#define IDC_CHOOSE_COLOUR 175
 
 /* "AboutDlg" */
 #define IDC_ABOUT_GROUP 152

@@ -98,6 +98,10 @@ struct TLangSettings {
   std::string RCUser = "UserName";
   std::string RCPass = "Password";
   std::string RCEnabled = "Enabled";
+  std::string Language = "Language :";
+  std::string BtnOK = "OK";
+  std::string BtnCancel = "Cancel";
+  std::string BtnColour = "Colour...";
 };
 
 struct TLangError {
@@ -130,6 +134,11 @@ struct TLangOther {
   std::string FirstStart2 = "New settings file generation - OK";
   std::string FirstStart3 = "Enjoy !";
   std::string IncorrectAction = "Incorrect action number";
+  // {action}, {minutes} and {time} stand for the timer's action, the minutes left and its time.
+  std::string TipAfterTime = "{action} in {minutes} min";
+  std::string TipInTime = "{action} at {time}";
+  std::string PlayerTried = "Tried to start:";
+  std::string PlayerWhere = "Set the player's folder in Settings, Winamp Path.";
 };
 
 struct TLang {
