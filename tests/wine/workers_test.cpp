@@ -224,4 +224,24 @@ TEST_F(QuorlinWorkersTest, TheTooltipFollowsTheTrackAndAnArmedCountdownInTheLang
   EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kFollow));
 }
 
+// Without the watcher, the pointer resting on the icon brings the tooltip up to date. In Wine a
+// tooltip about to show can be dropped when the tip changes under the pointer (seen on the
+// first look after a change); the new text then shows on the pointer's next visit, and each
+// visit takes a few seconds.
+TEST_F(QuorlinWorkersTest, WithoutTheWatcherHoveringBringsTheTooltipUpToDate) {
+  constexpr DWORD kHovers = 20000;
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Hot Info]\r\nShowWinampStatus=False\r\n"
+                                              "ShowInfoOnPlay=False\r\n"));
+  ASSERT_TRUE(folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
+                                           "#EXTINF:200,Second Entry\r\nC:\\Music\\2.mp3\r\n"));
+  HWND playerWindow = StartPlayer("/playlist:" + folder.Path() + "list.m3u");
+  ASSERT_NE(nullptr, playerWindow);
+  ASSERT_NE(nullptr, StartQuorlin());
+  EXPECT_TRUE(TooltipBecomes(L"1. First Entry", kHovers));
+  SendMessageA(playerWindow, WM_COMMAND, 40048, 0);
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kHovers));
+  ClosePlayer();
+  EXPECT_TRUE(TooltipBecomes(L"Quorlin", kHovers));
+}
+
 }  // namespace
