@@ -33,6 +33,7 @@ struct DialogArgs {
   SettingsStore& settings;
   std::function<void()> saved;
   std::vector<LanguageChoice> languages;  // what the language list shows, in its order
+  COLORREF customColours[16];             // the colour chooser's own colours while the dialog is open
 
   void Report(SettingsFileOutcome outcome) { ReportOutcome(desktop, settings, outcome); }
 };
@@ -123,12 +124,11 @@ void StoreAndClose(HWND dialog) {
 // The system's colour chooser, starting from the colour the field shows; the choice goes into
 // the field and is stored with the rest. Cancelled, nothing changes.
 void ChooseColour(HWND dialog) {
-  static COLORREF customColours[16] = {};
   CHOOSECOLORW chooser{};
   chooser.lStructSize = sizeof chooser;
   chooser.hwndOwner = dialog;
   chooser.rgbResult = static_cast<COLORREF>(TextToIntLoose(ControlText(GetDlgItem(dialog, IDC_FONT_COLOR))));
-  chooser.lpCustColors = customColours;
+  chooser.lpCustColors = ArgsOf(dialog).customColours;
   chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
   SystemLibrary dialogs("comdlg32.dll");
   using ChooseColorFn = BOOL(WINAPI*)(LPCHOOSECOLORW);
@@ -165,7 +165,7 @@ void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, s
   if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
   // Held until the dialog and its controls are gone, and over the failure message below.
   VisualStyles styles;
-  DialogArgs args{desktop, settings, std::move(settingsSaved), {}};
+  DialogArgs args{desktop, settings, std::move(settingsSaved), {}, {}};
   // A Unicode dialog, so that its caption and labels show the language's texts in any script.
   INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), L"SettingsDlg", owner, SettingsDlgProc,
                                    reinterpret_cast<LPARAM>(&args));
