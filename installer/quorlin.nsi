@@ -12,6 +12,10 @@
 ; - The plug-in's path lives under HKEY_LOCAL_MACHINE and the plug-in goes into the player's
 ;   folder under Program Files: both need an administrator, hence RequestExecutionLevel admin.
 ;   The plug-in only reads the value, which every user may.
+; - A settings file laid out here gets the language of the user's interface (Russian for a
+;   Russian one, else the built-in English; /LANG= overrides it: ru, en or a language file's
+;   name) and the player's folder the plug-in page asked for. A settings file that exists is
+;   never changed.
 
 Unicode false              ; ANSI, like Quorlin itself: runs on the Windows 95 family as well
 SetCompressor /SOLID lzma
@@ -46,6 +50,7 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "The Quorlin developers"
 
 Var PlayerDir   ; the player's folder, the one holding Winamp.exe; empty: no plug-in
+Var LangFile    ; the Lang setting of a new settings file: a language file's name, empty for English
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -107,12 +112,11 @@ Section "Quorlin" SecMain
   !insertmacro QuorlinLangFiles
   SetOutPath "$INSTDIR"
 
-  ; The user's own files: laid out once, never replaced, kept by the uninstaller.
+  ; The user's own files: laid out once, never replaced, kept by the uninstaller. The settings
+  ; file follows in a section of its own, once the plug-in's folder is known.
   SetOverwrite off
-  File "/oname=Quorlin.ini" "${INI_FILE}"
   File "/oname=Macros.txt" "${MACROS_FILE}"
   SetOverwrite on
-  !insertmacro LetUsersChange "$INSTDIR\Quorlin.ini"
   !insertmacro LetUsersChange "$INSTDIR\Macros.txt"
 
   ; The same three entries Quorlin makes for each user at its start (it leaves existing ones).
@@ -144,6 +148,50 @@ Section "Player plug-in (starts Quorlin with the player)" SecPlugin
   ; Remembered for the uninstaller, which removes exactly this file.
   WriteRegStr HKLM "${UNINSTALL_KEY}" "PluginFile" "$PlayerDir\Plugins\gen_qll.dll"
   SetOutPath "$INSTDIR"
+SectionEnd
+
+; The settings file, laid out once and never changed afterwards: the template Quorlin writes,
+; line for line, with the language and, when the plug-in goes into the player's folder, that
+; folder (ending with a backslash, as Quorlin adds Winamp.exe to it). Copied line by line
+; rather than through the profile functions, which in Wine rewrite the whole file without its
+; blank lines.
+Section "-Settings file"
+  ${IfNot} ${FileExists} "$INSTDIR\Quorlin.ini"
+    StrCpy $2 ""
+    SectionGetFlags ${SecPlugin} $0
+    IntOp $0 $0 & ${SF_SELECTED}
+    ${If} $0 <> 0
+      StrCpy $2 "$PlayerDir"
+      StrCpy $0 "$PlayerDir" 1 -1
+      ${If} $0 != "\"
+        StrCpy $2 "$PlayerDir\"
+      ${EndIf}
+    ${EndIf}
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\Quorlin.ini" "${INI_FILE}"
+    ClearErrors
+    FileOpen $3 "$PLUGINSDIR\Quorlin.ini" r
+    FileOpen $4 "$INSTDIR\Quorlin.ini" w
+    ${IfNot} ${Errors}
+      ${Do}
+        ClearErrors
+        FileRead $3 $5
+        ${If} ${Errors}
+          ${ExitDo}
+        ${EndIf}
+        ${If} $5 == "WinAmpPath=$\r$\n"
+          FileWrite $4 "WinAmpPath=$2$\r$\n"
+        ${ElseIf} $5 == "Lang=RusLang.lng$\r$\n"
+          FileWrite $4 "Lang=$LangFile$\r$\n"
+        ${Else}
+          FileWrite $4 $5
+        ${EndIf}
+      ${Loop}
+    ${EndIf}
+    FileClose $3
+    FileClose $4
+  ${EndIf}
+  !insertmacro LetUsersChange "$INSTDIR\Quorlin.ini"
 SectionEnd
 
 Section "Uninstall"
@@ -191,6 +239,15 @@ Function .onInit
   ${AndIf} ${FileExists} "$PROGRAMFILES\Winamp\Winamp.exe"
     StrCpy $PlayerDir "$PROGRAMFILES\Winamp"
   ${EndIf}
+  ClearErrors
+  ${GetOptions} $1 "/LANG=" $LangFile
+  ${If} ${Errors}
+    Call LangOfUserInterface
+  ${ElseIf} $LangFile == "ru"
+    StrCpy $LangFile "RusLang.lng"
+  ${ElseIf} $LangFile == "en"
+    StrCpy $LangFile ""
+  ${EndIf}
   ; Without a player, a silent installation leaves the plug-in out; the pages ask for it.
   ${If} $PlayerDir == ""
     ${If} ${Silent}
@@ -213,5 +270,20 @@ Function PlayerPageLeave
   ${IfNot} ${FileExists} "$PlayerDir\Winamp.exe"
     MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "There is no Winamp.exe in$\r$\n$PlayerDir$\r$\n$\r$\nInstall the plug-in there all the same?" IDYES +2
     Abort
+  ${EndIf}
+FunctionEnd
+
+; RusLang.lng for a Russian user interface, else the built-in English. The user interface's
+; language is known from Windows 2000 on; the 95 family has only the user's locale.
+Function LangOfUserInterface
+  System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+  ${If} $0 == "error"
+    System::Call 'kernel32::GetUserDefaultLangID() i .r0'
+  ${EndIf}
+  IntOp $0 $0 & 0x3FF  ; the primary language
+  ${If} $0 = 0x19      ; Russian
+    StrCpy $LangFile "RusLang.lng"
+  ${Else}
+    StrCpy $LangFile ""
   ${EndIf}
 FunctionEnd

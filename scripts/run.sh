@@ -27,8 +27,8 @@ trap wine_session_stop EXIT
 if [ -n "${DISPLAY:-}" ]; then wine_session_start display; else wine_session_start xvfb; fi
 
 cd "$run"
-# A new settings file names the Russian language file (code page 1251); Wine takes its code
-# page from the locale. QUORLIN_WINE_LOCALE=C.UTF-8 for a Western one (with Lang= for English).
+# A new settings file names the Russian language file, which names its code page (1251) and so
+# reads in Cyrillic under any locale. QUORLIN_WINE_LOCALE=C.UTF-8 for a Western Wine.
 locale=${QUORLIN_WINE_LOCALE:-ru_RU.UTF-8}
 LC_ALL=$locale wine "$run/Winamp.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
 LC_ALL=$locale wine "$run/Quorlin.exe" 2>>"$WINEPREFIX/wine-stderr.log" &
@@ -37,8 +37,8 @@ for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$port/" && break;
 cat <<MSG
 Quorlin is running (display $DISPLAY), with the substitute player beside it.
   - Program folder: $run (Quorlin.ini is made there from the program's template on first
-    start, naming the Russian language file; for English set "Lang=" in it and run with
-    QUORLIN_WINE_LOCALE=C.UTF-8).
+    start, naming the Russian language file; choose English in the settings dialog's
+    language list).
   - Left-click the Quorlin icon in the Wine taskbar to play/pause; right-click for the menu.
   - Hotkeys: Windows key + X/Z/C/V/B (play, previous, pause, stop, next), Up/Down volume,
     Left/Right seek 5 s; a middle click opens the mini panel.

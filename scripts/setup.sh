@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 fonts-wine
   xvfb xauth x11-utils xdotool imagemagick xcompmgr
-  python3 curl
+  python3 curl locales
   nsis fp-utils
   chromium wrk clang libclang-rt-14-dev
 )

@@ -4,6 +4,7 @@
 
 #include "actions/macros.h"
 #include "actions/outcome_messages.h"
+#include "base/text.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
 #include "settings/settings.h"
@@ -38,6 +39,20 @@ void Toggle(ActionContext& c) {
   ReportOutcome(c.desktop, c.settings, c.player.Toggle(which, c.settings.Current().get()->*showState));
 }
 
+// Any of the settings that show something in the hot info.
+bool HotInfoOn(const TSettings& s) {
+  return s.ShowInfoOnPlay || s.ShowPrevNextTrackInfo || s.ShowShuffleStatus || s.ShowRepeatStatus;
+}
+
+// The volume keys and the panel's wheel: with the hot info on, the volume reached is shown.
+template <PlayerCommand command>
+void StepVolume(ActionContext& c) {
+  const LinkResult result = c.player.Send(command);
+  ReportOutcome(c.desktop, c.settings, result);
+  if (result.outcome == LinkOutcome::Done && HotInfoOn(*c.settings.Current()))
+    c.desktop.DisplayHotInfo("Volume " + IntToText(c.player.GetVolumePercent()) + "%", 1);
+}
+
 void Restart(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.Restart()); }
 void StartPlayer(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.Start(c.settings.Current()->WinAmpPath)); }
 void ShowHotInfo(ActionContext& c) { ReportOutcome(c.desktop, c.settings, c.player.ReadHotInfo(), mb::kIconError); }
@@ -66,8 +81,8 @@ const TActionInfo ActionCatalogue[ActionCount] = {
     {15, "Play Audio CD", "Y", 'Y', 15, 216, "PlayCD", Send<PlayerCommand::AudioCd>},
     {16, "Run WinAmp", "N", 'N', 16, 217, "RunWinamp", StartPlayer},
     {17, "\"Hot\" track Info", "I", 'I', 17, 218, "ShowHotInfo", ShowHotInfo},
-    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", Send<PlayerCommand::VolumeUp>},
-    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", Send<PlayerCommand::VolumeDown>},
+    {18, "Volume UP", "Up arrow", kUp, 18, 219, "VolUp", StepVolume<PlayerCommand::VolumeUp>},
+    {19, "Volume Down", "Down arrow", kDown, 19, 220, "VolDown", StepVolume<PlayerCommand::VolumeDown>},
     {20, "Forward 5 Sec", "Right arrow", kRight, 0, 0, "Fwd5Sec", Send<PlayerCommand::Forward5Sec>},
     {21, "Backward 5 Sec", "Left arrow", kLeft, 0, 0, "Rew5Sec", Send<PlayerCommand::Back5Sec>},
     {22, "Execute macros", "L", 'L', 20, 201, "Macros", RunMacros},

@@ -1,5 +1,6 @@
 #include "actions/outcome_messages.h"
 
+#include "platform/code_page.h"
 #include "player/start_errors.h"
 #include "settings/default_ini.h"
 
@@ -12,8 +13,15 @@ UserMessage MessageFor(const LinkResult& result, const TLang& lang, unsigned not
       break;
     case LinkOutcome::StartFailed:
       // Start codes without a text of their own show nothing.
-      if (const char* text = StartErrorText(result.startCode))
-        message = {UserMessage::Kind::Box, text, lang.Other.Error, mb::kIconWarning};
+      if (const char* text = StartErrorText(result.startCode)) {
+        std::string told = text;
+        // Where it looked and where to change that, so that a first start without the player
+        // where the settings say tells the user what to do.
+        if (!result.tried.empty())
+          told += "\r\n\r\n" + lang.Other.PlayerTried + "\r\n" + Utf8FromAnsi(result.tried) + "\r\n\r\n" +
+                  lang.Other.PlayerWhere;
+        message = {UserMessage::Kind::Box, told, lang.Other.Error, mb::kIconWarning};
+      }
       break;
     case LinkOutcome::TrackInfo: message = {UserMessage::Kind::HotInfo, result.info, "", 0, 2}; break;
     case LinkOutcome::SwitchedOn:

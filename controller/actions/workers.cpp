@@ -8,6 +8,7 @@
 #include "actions/auto_save_step.h"
 #include "actions/timer_steps.h"
 #include "actions/watcher_step.h"
+#include "platform/code_page.h"
 #include "platform/threads.h"
 #include "platform/main_thread.h"
 #include "player/player_link.h"
@@ -53,6 +54,9 @@ class WatcherDesktop : public ForwardingDesktop {
   void SetTrayStatus(TrayStatus status) override {
     std::lock_guard<std::mutex> hold(lock_);
     if (!stop_.Requested()) ForwardingDesktop::SetTrayStatus(status);
+  }
+  void SetTrayTip(const std::u16string& tip) override {
+    if (!stop_.Requested()) ForwardingDesktop::SetTrayTip(tip);
   }
 
  private:
@@ -109,6 +113,7 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   WatcherDesktop desktop(actions_.desktop, lock_, stop);
   PollUntilStopped(stop, WorkerPollMs, [&] {
     bool again = status.Poll(*actions_.settings.Current(), actions_.settings.LoadCount(), actions_.player, desktop);
+    if (again) desktop.SetTrayTip(TrayTip());
     if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
       shown = status.Shown();
       std::lock_guard<std::mutex> hold(lock_);
@@ -116,6 +121,29 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
     }
     return again;
   });
+}
+
+ArmedTimers Workers::Armed() {
+  SettingsSnapshot settings = actions_.settings.Current();
+  const uint32_t now = actions_.desktop.TickCount();
+  ArmedTimers armed;
+  armed.action = settings->Timer.Action;
+  std::lock_guard<std::mutex> hold(lock_);
+  if (settings->Timer.ActionAfterTimeOn && Live(countdown_))
+    armed.minutesLeft = MinutesLeft(countdownMinutes_, static_cast<uint32_t>(now - countdownStart_));
+  if (settings->Timer.ActionInTimeOn && Live(clockTimer_)) armed.clockTime = clockText_;
+  return armed;
+}
+
+std::u16string Workers::TrayTip() {
+  TipTrack track;
+  PlayerLink& player = actions_.player;
+  track.playerRunning = player.GetStatus() != PlayerStatus::NotRunning;
+  if (track.playerRunning) {
+    track.position = player.GetListPos();
+    track.title = player.GetPlaylistTitle(track.position);
+  }
+  return TrayTipText(track, Armed(), *actions_.settings.Lang(), SystemAnsiCodePage());
 }
 
 void Workers::DisarmTimer(bool clock) {
@@ -154,6 +182,12 @@ bool Workers::StartTimer(bool clock, const std::function<TimerValues()>& valuesN
   }
   std::lock_guard<std::mutex> hold(lock_);
   slot = std::move(started);
+  if (clock) {
+    clockText_ = values.timeText;
+  } else {
+    countdownMinutes_ = values.minutes;
+    countdownStart_ = actions_.desktop.TickCount();
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actions/action_context.h"
+#include "actions/tray_tip.h"
 #include "actions/watcher_step.h"
 
 class StopSignal;
@@ -55,6 +56,11 @@ class Workers {
 
   WorkersRunning Running();
 
+  // The timers armed now, as the tooltip tells them.
+  ArmedTimers Armed();
+  // The tooltip for this moment: it asks the player for its position and title.
+  std::u16string TrayTip();
+
  private:
   using Worker = std::shared_ptr<WorkerThread>;
 
@@ -75,4 +81,7 @@ class Workers {
   std::mutex lock_;  // guards everything below; never held while a thread is waited for
   Worker countdown_, clockTimer_, watcher_, autoSave_;
   ShownTitle lastShown_;  // what the watchers showed, kept from one watcher to the next
+  uint32_t countdownStart_ = 0;  // the tick count at which the running countdown was armed
+  int32_t countdownMinutes_ = 0;
+  std::string clockText_;  // the time the running clock timer waits for
 };

@@ -83,3 +83,14 @@ std::string LowerCaseText(const std::string& text) {
   }
   return out;
 }
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
+  if (ending.size() > text.size()) return false;
+  const size_t start = text.size() - ending.size();
+  for (size_t i = 0; i < ending.size(); ++i) {
+    const char a = text[start + i], b = ending[i];
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a) != lower(b)) return false;
+  }
+  return true;
+}

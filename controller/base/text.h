@@ -25,3 +25,5 @@ char* CopyTextToBuffer(char* dest, const std::string& text);
 std::string ToHexText(uint32_t value);
 // Raises A..Z and the code page 1251 Cyrillic capitals (0xC0..0xDF) by 32; other bytes stay.
 std::string LowerCaseText(const std::string& text);
+// Whether `text` ends with `ending`, the ASCII letters' case ignored.
+bool EndsWithIgnoringCase(const std::string& text, const std::string& ending);

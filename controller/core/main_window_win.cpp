@@ -7,6 +7,7 @@
 #include "core/program_win.h"
 #include "core/tray_icon_win.h"
 #include "platform/main_thread.h"
+#include "platform/wide_text_win.h"
 #include "player/player_link.h"
 #include "resources/resource_ids.h"
 #include "settings/settings.h"
@@ -35,6 +36,16 @@ void Program::OnTrayMiddleClick() {
     panel_->Open();
 }
 
+// Without the watcher nothing keeps the tooltip up to date: it is made afresh as the pointer
+// rests on the icon, at most once a second (the shell repeats the message while it moves).
+void Program::OnTrayHover() {
+  if (parts_.workers.Running().watcher) return;
+  const DWORD now = GetTickCount();
+  if (tipMadeAt_ && now - *tipMadeAt_ < 1000) return;
+  tipMadeAt_ = now;
+  SetTrayIconTip(mainWnd_, parts_.workers.TrayTip());
+}
+
 void Program::OnTrayRightClick() {
   SetForegroundWindow(mainWnd_);
   POINT at{};
@@ -48,7 +59,7 @@ void Program::OnTrayRightClick() {
 void Program::ConfirmClose() {
   if (parts_.settings.Current()->WarningOnClose) {
     LangSnapshot lang = parts_.settings.Lang();
-    if (MessageBoxA(mainWnd_, lang->Other.ConfirmExit.c_str(), lang->Other.Warning.c_str(),
+    if (MessageBoxW(mainWnd_, WideFromUtf8(lang->Other.ConfirmExit).c_str(), WideFromUtf8(lang->Other.Warning).c_str(),
                     MB_YESNO | MB_ICONINFORMATION) != IDYES)
       return;
   }
@@ -125,6 +136,7 @@ LRESULT Program::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (lParam == WM_LBUTTONUP) OnTrayLeftClick();
       else if (lParam == WM_RBUTTONUP) OnTrayRightClick();
       else if (lParam == WM_MBUTTONUP) OnTrayMiddleClick();
+      else if (lParam == WM_MOUSEMOVE) OnTrayHover();
       return 0;
     case WM_EXECACTION:
       ExecAction(parts_.actions, static_cast<uint8_t>(wParam & 0xFF), static_cast<uint8_t>(lParam & 0xFF));

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "actions/input_map.h"
 #include "actions/program_parts.h"
@@ -59,6 +60,7 @@ class Program {
 
   void OnTrayLeftClick();
   void OnTrayRightClick();
+  void OnTrayHover();
   void ConfirmClose();
   void SetTimerAction(int32_t action);
   void OnCommand(WORD command);
@@ -72,6 +74,7 @@ class Program {
   HWND mainWnd_ = nullptr;
   HMENU trayMenuHandle_ = nullptr;
   HBITMAP buttonsBitmap_ = nullptr;
+  std::optional<DWORD> tipMadeAt_;  // when hovering last made the tooltip
   THookLibrary hook_;
   std::unique_ptr<HotInfoBox> hotInfo_;
   std::unique_ptr<HotButtonPanel> panel_;

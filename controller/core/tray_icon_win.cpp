@@ -2,13 +2,19 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <mutex>
 
 #include "core/program_win.h"
 
 namespace {
 std::atomic<TrayStatus> currentStatus{TrayStatus::Main};
+
+// The tooltip shown, kept for the icon's next change and for adding it again when the taskbar
+// comes back. Starts as the program's name.
+std::mutex tipLock;
+std::u16string currentTip = u"Quorlin";
 
 const char* IconName(TrayStatus status) {
   switch (status) {
@@ -20,37 +26,50 @@ const char* IconName(TrayStatus status) {
   return "Main";
 }
 
-// The 88-byte structure of the first shell versions: every system accepts it.
-NOTIFYICONDATAA IconData(HWND window, TrayStatus status) {
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+// The structure of the version 5 shell (Windows 2000 on), whose tooltip holds 127 characters;
+// the fields of later versions are not used.
+NOTIFYICONDATAW IconData(HWND window, TrayStatus status) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
   data.hWnd = window;
   data.uID = 0;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = WM_TRAYICON;
   data.hIcon = LoadIconA(GetModuleHandleA(nullptr), IconName(status));
-  std::strncpy(data.szTip, ProgramName, 63);
+  std::lock_guard<std::mutex> hold(tipLock);
+  const size_t length = std::min(currentTip.size(), sizeof data.szTip / sizeof data.szTip[0] - 1);
+  for (size_t i = 0; i < length; ++i) data.szTip[i] = static_cast<wchar_t>(currentTip[i]);
   return data;
 }
 }  // namespace
 
 bool AddTrayIcon(HWND window) {
-  NOTIFYICONDATAA data = IconData(window, currentStatus.load());
-  return Shell_NotifyIconA(NIM_ADD, &data) != FALSE;
+  NOTIFYICONDATAW data = IconData(window, currentStatus.load());
+  return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
 
 void DeleteTrayIcon(HWND window) {
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  NOTIFYICONDATAW data{};
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
   data.hWnd = window;
   data.uID = 0;
-  Shell_NotifyIconA(NIM_DELETE, &data);
+  Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
 void SetTrayIconStatus(HWND window, TrayStatus status) {
   if (currentStatus.exchange(status) == status) return;
-  NOTIFYICONDATAA data = IconData(window, status);
-  Shell_NotifyIconA(NIM_MODIFY, &data);
+  NOTIFYICONDATAW data = IconData(window, status);
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void SetTrayIconTip(HWND window, const std::u16string& tip) {
+  {
+    std::lock_guard<std::mutex> hold(tipLock);
+    if (currentTip == tip) return;
+    currentTip = tip;
+  }
+  NOTIFYICONDATAW data = IconData(window, currentStatus.load());
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 UINT TaskbarCreatedMessage() {

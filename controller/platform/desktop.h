@@ -34,10 +34,13 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
   // A message box without owner window; returns the button pressed (mb::kIdOk, kIdYes, ...).
+  // Its text and caption are UTF-8, as the language texts are.
   virtual int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
   // Hands a text of `lines` lines to the hot-info display (may be called from any thread).
   virtual void DisplayHotInfo(const std::string& text, int lines) = 0;
   virtual void SetTrayStatus(TrayStatus status) = 0;
+  // The tray icon's tooltip (may be called from any thread).
+  virtual void SetTrayTip(const std::u16string& tip) = 0;
   // Starts a program or document the way the shell does; returns the shell's start code (> 32 is success).
   virtual int StartProgram(const std::string& file, const std::string& folder) = 0;
   virtual void Sleep(unsigned milliseconds) = 0;
@@ -54,6 +57,7 @@ class ForwardingDesktop : public Desktop {
   }
   void DisplayHotInfo(const std::string& text, int lines) override { inner_.DisplayHotInfo(text, lines); }
   void SetTrayStatus(TrayStatus status) override { inner_.SetTrayStatus(status); }
+  void SetTrayTip(const std::u16string& tip) override { inner_.SetTrayTip(tip); }
   int StartProgram(const std::string& file, const std::string& folder) override {
     return inner_.StartProgram(file, folder);
   }

@@ -3,13 +3,14 @@
 
 #include "platform/desktop_win.h"
 #include "platform/system_library_win.h"
+#include "platform/wide_text_win.h"
 
 int Win32Desktop::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   return openBoxes_.Show(text, caption, flags, [&] {
     // Held while the box is up: Wine's user32 otherwise loads the common controls for the
     // box's buttons itself and keeps them for the program's life (see system_library_win.h).
     SystemLibrary controls("comctl32.dll");
-    return MessageBoxA(nullptr, text.c_str(), caption.c_str(), flags);
+    return MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), flags);
   });
 }
 
@@ -19,6 +20,10 @@ void Win32Desktop::DisplayHotInfo(const std::string& text, int lines) {
 
 void Win32Desktop::SetTrayStatus(TrayStatus status) {
   if (hooks_.setTrayStatus) hooks_.setTrayStatus(status);
+}
+
+void Win32Desktop::SetTrayTip(const std::u16string& tip) {
+  if (hooks_.setTrayTip) hooks_.setTrayTip(tip);
 }
 
 int Win32Desktop::StartProgram(const std::string& file, const std::string& folder) {

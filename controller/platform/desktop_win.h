@@ -9,6 +9,7 @@
 struct DesktopWindowHooks {
   std::function<void(const std::string& text, int lines)> displayHotInfo;
   std::function<void(TrayStatus status)> setTrayStatus;
+  std::function<void(const std::u16string& tip)> setTrayTip;
 };
 
 class Win32Desktop : public Desktop {
@@ -20,6 +21,7 @@ class Win32Desktop : public Desktop {
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
   void DisplayHotInfo(const std::string& text, int lines) override;
   void SetTrayStatus(TrayStatus status) override;
+  void SetTrayTip(const std::u16string& tip) override;
   int StartProgram(const std::string& file, const std::string& folder) override;
   void Sleep(unsigned milliseconds) override;
   uint32_t TickCount() override;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // True when the path's attributes can be read and mark a folder.
 bool IsFolder(const std::string& path);
@@ -13,6 +14,11 @@ bool IsReadableFile(const std::string& path);
 // True only when the system says there is no such file (or no folder on its path): a file
 // that is there but held or refused is not missing.
 bool IsMissingFile(const std::string& path);
+
+// The names (without folder) of the files in `folder` whose names end with `extension`, the
+// case ignored, in no particular order; empty when the folder cannot be read. Subfolders are
+// left out.
+std::vector<std::string> FileNamesEndingWith(const std::string& folder, const std::string& extension);
 
 enum class FileReadResult { Ok, Missing, Failed };
 

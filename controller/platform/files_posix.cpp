@@ -1,4 +1,5 @@
 // The file layer outside Windows: POSIX calls on the program's paths with slashes for backslashes.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 #include "platform/files.h"
+
+#include "base/text.h"
 
 namespace {
 std::string NativePath(std::string path) {
@@ -84,4 +87,18 @@ bool NewFile::Write(const std::string& bytes) {
     done += static_cast<size_t>(put);
   }
   return true;
+}
+
+std::vector<std::string> FileNamesEndingWith(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  DIR* listing = opendir(NativePath(folder).c_str());
+  if (!listing) return names;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (!EndsWithIgnoringCase(name, extension)) continue;
+    if (IsFolder(folder + "\\" + name)) continue;
+    names.push_back(name);
+  }
+  closedir(listing);
+  return names;
 }

@@ -152,10 +152,12 @@ LinkResult PlayerLink::StepVolume(bool up) {
 }
 
 LinkResult PlayerLink::Start(const std::string& folder) {
-  int code = desktop_.StartProgram(folder + "Winamp.exe", FolderOfPath(folder));
+  const std::string program = folder + "Winamp.exe";
+  int code = desktop_.StartProgram(program, FolderOfPath(folder));
   if (code > 32) return {};
   LinkResult result{LinkOutcome::StartFailed};
   result.startCode = code;
+  result.tried = program;
   return result;
 }
 

@@ -59,6 +59,7 @@ struct LinkResult {
   LinkResult(LinkOutcome outcome = LinkOutcome::Done) : outcome(outcome) {}
   LinkOutcome outcome;
   int startCode = 0;   // StartFailed: the shell's code (32 or below)
+  std::string tried;   // StartFailed: the program that was to start (ANSI, as the settings hold it)
   std::string info;    // TrackInfo: the title, CR LF and the times
   PlayerSwitch which = PlayerSwitch::Shuffle;
 };

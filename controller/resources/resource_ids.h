@@ -60,6 +60,12 @@
 #define IDC_HOTKEY_MODIFIER 132
 #define IDC_MEDIA_KEYS 133
 #define IDC_PANEL_CLICK 134
+/* The language list, OK and Cancel, and the colour chooser's button. */
+#define IDC_LANGUAGE_LABEL 171
+#define IDC_LANGUAGE 172
+#define IDC_SETTINGS_OK 173
+#define IDC_SETTINGS_CANCEL 174
+#define IDC_CHOOSE_COLOUR 175
 
 /* "AboutDlg" */
 #define IDC_ABOUT_GROUP 152

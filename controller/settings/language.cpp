@@ -1,6 +1,12 @@
 // The language texts: their loading, and the table of every text's section and key.
 #include "settings/language.h"
 
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/unicode_text.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
 #include "settings/ini_file.h"
 
 namespace {
@@ -54,7 +60,8 @@ const TextKey<TLangSettings> kSettingsKeys[] = {
     QL_KEY(TLangSettings, TASPList), QL_KEY(TLangSettings, TAction), QL_KEY(TLangSettings, GBRC),
     QL_KEY(TLangSettings, RCPort), QL_KEY(TLangSettings, RCUser), QL_KEY(TLangSettings, RCPass),
     QL_KEY(TLangSettings, RCEnabled), QL_KEY(TLangSettings, MediaKeys), QL_KEY(TLangSettings, LKeys),
-    QL_KEY(TLangSettings, LPanel),
+    QL_KEY(TLangSettings, LPanel), QL_KEY(TLangSettings, Language), QL_KEY(TLangSettings, BtnOK),
+    QL_KEY(TLangSettings, BtnCancel), QL_KEY(TLangSettings, BtnColour),
 };
 
 const TextKey<TLangError> kErrorsKeys[] = {
@@ -72,9 +79,34 @@ const TextKey<TLangOther> kOtherKeys[] = {
     QL_KEY(TLangOther, ConfirmExit), QL_KEY(TLangOther, IniLoader), QL_KEY(TLangOther, Warning),
     QL_KEY(TLangOther, Error), QL_KEY(TLangOther, Confirm), QL_KEY(TLangOther, FirstStart1),
     QL_KEY(TLangOther, FirstStart2), QL_KEY(TLangOther, FirstStart3), QL_KEY(TLangOther, IncorrectAction),
+    QL_KEY(TLangOther, TipAfterTime), QL_KEY(TLangOther, TipInTime), QL_KEY(TLangOther, PlayerTried),
+    QL_KEY(TLangOther, PlayerWhere),
 };
 
 #undef QL_KEY
+
+// The code page of the file's texts: its own [Info] CodePage when that is a number the system
+// knows as a code page, else the system's.
+uint32_t TextCodePage(IniFile& ini, uint32_t systemCodePage) {
+  bool whole = false;
+  const int32_t named = TextToIntLoose(ini.ReadString("Info", "CodePage", ""), &whole);
+  std::u16string probe;
+  if (whole && named > 0 && DecodeCodePage(static_cast<uint32_t>(named), "", probe))
+    return static_cast<uint32_t>(named);
+  return systemCodePage;
+}
+
+// `bytes` in UTF-8; false when they are not valid in `codePage`.
+bool ToUtf8(uint32_t codePage, const std::string& bytes, std::string& text) {
+  std::u16string wide;
+  if (!DecodeCodePage(codePage, bytes, wide)) return false;
+  text = Utf16ToUtf8(wide);
+  return true;
+}
+
+// Language files are read as bytes whatever the system: the system's profile functions would
+// pass the texts through its own code page first, and lose what it cannot hold.
+constexpr IniBackendKind kLanguageBackend = IniBackendKind::Portable;
 
 template <typename Record, size_t N>
 void VisitSection(const char* section, const TextKey<Record> (&keys)[N], Record& record, const LangTextVisitor& visit) {
@@ -90,13 +122,49 @@ void ForEachLangText(TLang& lang, const LangTextVisitor& visit) {
   VisitSection("Other", kOtherKeys, lang.Other, visit);
 }
 
-TLang ReadLanguageFile(const std::string& path) {
+TLang ReadLanguageFile(const std::string& path, uint32_t systemCodePage) {
   TLang loaded;  // starts with every built-in text, which is each read's default
-  IniFile ini(path);
+  IniFile ini(path, kLanguageBackend);
+  const uint32_t codePage = TextCodePage(ini, systemCodePage);
   loaded.MenuWidth = ini.ReadInteger("mSize", "Width", 170);
   loaded.MenuHeight = ini.ReadInteger("mSize", "Height", 25);
-  ForEachLangText(loaded, [&ini](const char* section, const char* key, std::string& text) {
-    text = ini.ReadString(section, key, text);
+  ForEachLangText(loaded, [&ini, codePage](const char* section, const char* key, std::string& text) {
+    // A missing key reads as the sentinel, which no line of a file can hold.
+    static const std::string kMissing("\n", 1);
+    const std::string bytes = ini.ReadString(section, key, kMissing);
+    if (bytes != kMissing) ToUtf8(codePage, bytes, text);
   });
   return loaded;
+}
+
+TLang ReadLanguageFile(const std::string& path) { return ReadLanguageFile(path, SystemAnsiCodePage()); }
+
+std::string LanguageFileName(const std::string& path, uint32_t systemCodePage) {
+  IniFile ini(path, kLanguageBackend);
+  std::string name;
+  if (!ToUtf8(TextCodePage(ini, systemCodePage), ini.ReadString("Info", "Name", ""), name)) return "";
+  return name;
+}
+
+std::vector<LanguageChoice> LanguageChoices(const std::string& langFolder, const std::string& current,
+                                            uint32_t systemCodePage) {
+  std::vector<LanguageChoice> files;
+  for (const std::string& file : FileNamesEndingWith(langFolder, ".lng")) {
+    std::string name = LanguageFileName(langFolder + "\\" + file, systemCodePage);
+    files.push_back({file, name.empty() ? file : name});
+  }
+  std::sort(files.begin(), files.end(), [](const LanguageChoice& a, const LanguageChoice& b) {
+    return a.Name != b.Name ? a.Name < b.Name : a.File < b.File;
+  });
+  std::vector<LanguageChoice> choices{{"", kBuiltInLanguageName}};
+  choices.insert(choices.end(), files.begin(), files.end());
+  if (LanguageChoiceIndex(choices, current) < 0) choices.push_back({current, current});
+  return choices;
+}
+
+int LanguageChoiceIndex(const std::vector<LanguageChoice>& choices, const std::string& lang) {
+  for (size_t i = 0; i < choices.size(); ++i)
+    if (choices[i].File.size() == lang.size() && EndsWithIgnoringCase(choices[i].File, lang))
+      return static_cast<int>(i);
+  return -1;
 }

@@ -117,6 +117,10 @@ struct TLangSettings {
   std::string MediaKeys = "Media keys";
   std::string LKeys = "Keys :";
   std::string LPanel = "Panel :";
+  std::string Language = "Language :";
+  std::string BtnOK = "OK";
+  std::string BtnCancel = "Cancel";
+  std::string BtnColour = "Colour...";
 };
 
 struct TLangError {
@@ -149,6 +153,11 @@ struct TLangOther {
   std::string FirstStart2 = "New settings file generation - OK";
   std::string FirstStart3 = "Enjoy !";
   std::string IncorrectAction = "Incorrect action number";
+  // {action}, {minutes} and {time} stand for the timer's action, the minutes left and its time.
+  std::string TipAfterTime = "{action} in {minutes} min";
+  std::string TipInTime = "{action} at {time}";
+  std::string PlayerTried = "Tried to start:";
+  std::string PlayerWhere = "Set the player's folder in Settings, Winamp Path.";
 };
 
 struct TLang {

@@ -1,6 +1,6 @@
 // The About dialog (tray command 5): the program's name and version, the author, a request
-// for error reports and suggestions, the contact e-mail and the home page. Its texts are fixed;
-// the language file does not change them.
+// for error reports and suggestions, the contact e-mail and the home page as links. Its texts
+// are fixed; the language file does not change them. Esc, Enter and the close box end it.
 #pragma once
 #include <windows.h>
 

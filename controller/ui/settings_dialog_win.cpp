@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "actions/outcome_messages.h"
+#include "platform/code_page.h"
 #include "platform/system_library_win.h"
+#include "platform/wide_text_win.h"
+#include "platform/windows_family_win.h"
+#include "settings/language.h"
 #include "resources/resource_ids.h"
 #include "ui/browse_folder.h"
 #include "base/text.h"
@@ -20,6 +24,7 @@
 namespace {
 
 static_assert(sizeof(CHOOSEFONTA) == 60, "the font chooser record the system expects");
+static_assert(sizeof(CHOOSECOLORW) == 36, "the colour chooser record the system expects");
 
 // What an open dialog tells its outcomes on and calls once it has stored the settings; held
 // by the dialog (DWLP_USER) for as long as it is open.
@@ -27,13 +32,40 @@ struct DialogArgs {
   Desktop& desktop;
   SettingsStore& settings;
   std::function<void()> saved;
+  std::vector<LanguageChoice> languages;  // what the language list shows, in its order
+  COLORREF customColours[16];             // the colour chooser's own colours while the dialog is open
 
   void Report(SettingsFileOutcome outcome) { ReportOutcome(desktop, settings, outcome); }
 };
 
 DialogArgs& ArgsOf(HWND dialog) { return *reinterpret_cast<DialogArgs*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
 
+// Settings values are in the system's code page, as the file holds them.
 void SetControlText(HWND dialog, int id, const std::string& text) { SetDlgItemTextA(dialog, id, text.c_str()); }
+// Language texts are UTF-8.
+void SetLanguageText(HWND dialog, int id, const std::string& text) {
+  SetDlgItemTextW(dialog, id, WideFromUtf8(text).c_str());
+}
+
+std::string LangFolder(const SettingsStore& settings) { return settings.ProgramFolder() + "Lang"; }
+
+void FillLanguageList(HWND dialog, DialogArgs& args) {
+  const std::string current = args.settings.Current()->Lang;
+  args.languages = LanguageChoices(LangFolder(args.settings), current, SystemAnsiCodePage());
+  SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_RESETCONTENT, 0, 0);
+  for (const LanguageChoice& choice : args.languages)
+    SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(WideFromUtf8(choice.Name).c_str()));
+  SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_SETCURSEL,
+                      static_cast<WPARAM>(LanguageChoiceIndex(args.languages, current)), 0);
+}
+
+// The Lang setting the list shows; the one in force when nothing is chosen.
+std::string ChosenLanguage(HWND dialog, const DialogArgs& args) {
+  const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_GETCURSEL, 0, 0);
+  if (chosen < 0 || static_cast<size_t>(chosen) >= args.languages.size()) return args.settings.Current()->Lang;
+  return args.languages[static_cast<size_t>(chosen)].File;
+}
 
 void ShowTexts(HWND dialog, const std::map<int, std::string>& texts) {
   for (const auto& [id, text] : texts) SetControlText(dialog, id, text);
@@ -77,17 +109,44 @@ void OnInitDialog(HWND dialog, LPARAM args) {
   FillList(dialog, IDC_HOTKEY_MODIFIER, HotKeyModifierEntries());
   FillList(dialog, IDC_PANEL_CLICK, PanelClickEntries());
   ShowForm(dialog, FormFromSettings(*opened.settings.Current()));
+  FillLanguageList(dialog, opened);
   SendDlgItemMessageA(dialog, IDC_WINAMP_PATH, EM_SETREADONLY, TRUE, 0);
+  // Hiding from the task list exists only on the Windows 95 family (the help says so).
+  if (!OnWindows95Family()) EnableWindow(GetDlgItem(dialog, IDC_HIDE_PROGRAM), FALSE);
   CentreOnScreen(dialog);
 }
 
-void OnClose(HWND dialog) {
+// OK and the close box: what the controls show is stored and saved, and a language chosen is
+// in force at once, for the menu, the help and the dialogs opened from now on.
+void StoreAndClose(HWND dialog) {
   const TSettingsForm form = ReadForm(dialog);
   DialogArgs& args = ArgsOf(dialog);
-  args.settings.Update([&form](TSettings& s) { StoreForm(form, s); });
+  const std::string lang = ChosenLanguage(dialog, args);
+  const bool languageChanged = lang != args.settings.Current()->Lang;
+  args.settings.Update([&form, &lang](TSettings& s) {
+    StoreForm(form, s);
+    s.Lang = lang;
+  });
   args.Report(args.settings.Save());
+  if (languageChanged) args.settings.LoadLanguage(LangFolder(args.settings) + "\\" + lang);
   if (args.saved) args.saved();
   EndDialog(dialog, 1);
+}
+
+// The system's colour chooser, starting from the colour the field shows; the choice goes into
+// the field and is stored with the rest. Cancelled, nothing changes.
+void ChooseColour(HWND dialog) {
+  CHOOSECOLORW chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = dialog;
+  chooser.rgbResult = static_cast<COLORREF>(TextToIntLoose(ControlText(GetDlgItem(dialog, IDC_FONT_COLOR))));
+  chooser.lpCustColors = ArgsOf(dialog).customColours;
+  chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
+  SystemLibrary dialogs("comdlg32.dll");
+  using ChooseColorFn = BOOL(WINAPI*)(LPCHOOSECOLORW);
+  auto chooseColour = dialogs.Function<ChooseColorFn>("ChooseColorW");
+  if (!chooseColour || !chooseColour(&chooser)) return;
+  SetControlText(dialog, IDC_FONT_COLOR, IntToText(static_cast<int32_t>(chooser.rgbResult & 0xFFFFFF)));
 }
 
 void OnCommand(HWND dialog, int id) {
@@ -98,6 +157,11 @@ void OnCommand(HWND dialog, int id) {
       SetControlText(dialog, IDC_WINAMP_PATH, args.settings.Current()->WinAmpPath);
       return;
     case IDC_SELECT_FONT: SelectFontDialog(dialog); return;
+    case IDC_CHOOSE_COLOUR: ChooseColour(dialog); return;
+    case IDC_SETTINGS_OK: StoreAndClose(dialog); return;
+    // Cancel, and Esc, which the dialog manager sends as IDCANCEL: nothing is stored.
+    case IDC_SETTINGS_CANCEL:
+    case IDCANCEL: EndDialog(dialog, 0); return;
     case IDC_FONT_DEFAULT:
       args.settings.Update(ApplyFontDefaults);
       ShowTexts(dialog, FontFieldTexts(args.settings.Current()->Font));
@@ -113,8 +177,9 @@ void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, s
   if (!ClaimOpenWindow(OpenWindowKind::Settings)) return;
   // Held until the dialog and its controls are gone, and over the failure message below.
   VisualStyles styles;
-  DialogArgs args{desktop, settings, std::move(settingsSaved)};
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), "SettingsDlg", owner, SettingsDlgProc,
+  DialogArgs args{desktop, settings, std::move(settingsSaved), {}, {}};
+  // A Unicode dialog, so that its caption and labels show the language's texts in any script.
+  INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), L"SettingsDlg", owner, SettingsDlgProc,
                                    reinterpret_cast<LPARAM>(&args));
   ReleaseOpenWindow(OpenWindowKind::Settings);
   if (result == -1) ShowDialogFailure(desktop, *settings.Lang());
@@ -123,7 +188,8 @@ void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, s
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: OnInitDialog(dialog, lParam); return TRUE;
-    case WM_CLOSE: OnClose(dialog); return FALSE;
+    // Handled here: left to the dialog manager it would become Cancel.
+    case WM_CLOSE: StoreAndClose(dialog); return TRUE;
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam)); return FALSE;
     case WM_DESTROY:
       // Destroyed with its owner at shutdown, before the shutdown sequence could end it.
@@ -134,18 +200,22 @@ INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 }
 
 void ApplySettingsTexts(HWND dialog, const TLang& lang) {
-  SetWindowTextA(dialog, lang.Settings.Caption.c_str());
-  for (const auto& [id, text] : SettingsControlTexts(lang.Settings)) SetControlText(dialog, id, text);
+  SetWindowTextW(dialog, WideFromUtf8(lang.Settings.Caption).c_str());
+  for (const auto& [id, text] : SettingsControlTexts(lang.Settings)) SetLanguageText(dialog, id, text);
+  SetLanguageText(dialog, IDC_LANGUAGE_LABEL, lang.Settings.Language);
+  SetLanguageText(dialog, IDC_SETTINGS_OK, lang.Settings.BtnOK);
+  SetLanguageText(dialog, IDC_SETTINGS_CANCEL, lang.Settings.BtnCancel);
+  SetLanguageText(dialog, IDC_CHOOSE_COLOUR, lang.Settings.BtnColour);
   // Every label is found before any is renamed: a language text equal to another label's
   // resource text must not make that label be found twice.
   std::vector<std::pair<HWND, std::string>> labels;
   for (const auto& [resourceText, text] : SettingsLabelTexts(lang.Settings))
     if (HWND label = FindWindowExA(dialog, nullptr, "Static", resourceText.c_str())) labels.emplace_back(label, text);
-  for (const auto& [label, text] : labels) SetWindowTextA(label, text.c_str());
+  for (const auto& [label, text] : labels) SetWindowTextW(label, WideFromUtf8(text).c_str());
 
-  SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_RESETCONTENT, 0, 0);
+  SendDlgItemMessageW(dialog, IDC_TIMER_ACTION, CB_RESETCONTENT, 0, 0);
   for (const std::string& entry : TimerActionEntries(lang.Menu))
-    SendDlgItemMessageA(dialog, IDC_TIMER_ACTION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+    SendDlgItemMessageW(dialog, IDC_TIMER_ACTION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(entry).c_str()));
 }
 
 void SelectFontDialog(HWND dialog) {

@@ -1,7 +1,8 @@
 // The settings dialog (tray command 101): every user-editable setting on one modal page. It
-// shows the settings file as it is when the dialog opens, and closing it (the close box or
-// Alt+F4, the only way out) stores what the controls show and saves the file. "Select Font",
-// "Set Default" and the folder picker save at once as well.
+// shows the settings file as it is when the dialog opens. OK and closing it (the close box or
+// Alt+F4) store what the controls show, the language chosen in its list included, and save the
+// file; the language is in force at once. Cancel and Esc close it storing nothing. "Select
+// Font", "Set Default" and the folder picker save at once as well.
 #pragma once
 #include <windows.h>
 
@@ -18,7 +19,8 @@ void OpenSettingsDialog(HWND owner, Desktop& desktop, SettingsStore& settings, s
 
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The [Settings] texts on the dialog, and the action list filled from the [Menu] texts.
+// The [Settings] texts on the dialog (UTF-8, shown as Unicode), and the action list filled
+// from the [Menu] texts.
 void ApplySettingsTexts(HWND dialog, const TLang& lang);
 
 // The font chooser round trip: on confirmation the chosen font is stored, shown and saved; a

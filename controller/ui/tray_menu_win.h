@@ -42,8 +42,8 @@ class TrayMenu {
 // `menu`, with a separator under it, or takes both away.
 void ShowTrayPanelItem(HMENU menu, bool shown);
 
-// The system's menu font with the character set of the system's code page, in which the items'
-// texts are written. Windows has this font in the menu's device context already; Wine gives the
-// context a Western font whatever the code page, so a language file's Cyrillic would come out
-// as Latin accents. The caller deletes it.
+// The system's menu font, made with the default character set so that the system finds the
+// glyphs of whatever script the language's texts are in. Windows has this font in the menu's
+// device context already; Wine gives the context a Western font, in which Cyrillic would be
+// missing. The caller deletes it.
 HFONT CreateTrayMenuFont();

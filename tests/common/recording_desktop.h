@@ -31,6 +31,7 @@ class RecordingDesktop : public Desktop {
   std::vector<std::pair<std::string, std::string>> starts;  // file, working folder
   std::vector<unsigned> sleeps;
   std::vector<TrayStatus> trayStatuses;
+  std::vector<std::u16string> trayTips;
 
   int ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override {
     {
@@ -50,6 +51,15 @@ class RecordingDesktop : public Desktop {
   void SetTrayStatus(TrayStatus status) override {
     std::lock_guard<std::mutex> hold(lock_);
     trayStatuses.push_back(status);
+  }
+  // The tooltips so far, for a test to read while a worker adds to them.
+  std::vector<std::u16string> TrayTips() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return trayTips;
+  }
+  void SetTrayTip(const std::u16string& tip) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    trayTips.push_back(tip);
   }
   int StartProgram(const std::string& file, const std::string& folder) override {
     {

@@ -117,6 +117,26 @@ TEST_F(ActionsTest, HotTrackInfoActionShowsTheTrack) {
   EXPECT_EQ("Tune\r\n00:00 - 00:00", desktop.hotInfo[0].first);
 }
 
+TEST_F(ActionsTest, VolumeActionsShowTheVolumeReachedWhenTheHotInfoIsOn) {
+  port.memory[0x449E60] = std::string(1, static_cast<char>(163));  // the player's volume byte: 64 %
+  ExecAction(actions, 17, 0);
+  EXPECT_TRUE(desktop.hotInfo.empty());
+
+  Set([](TSettings& s) { s.ShowPrevNextTrackInfo = true; });
+  ExecAction(actions, 17, 0);
+  ExecAction(actions, 18, 0);
+  ASSERT_EQ(2u, desktop.hotInfo.size());
+  EXPECT_EQ("Volume 64%", desktop.hotInfo[0].first);
+  EXPECT_EQ(1, desktop.hotInfo[0].second);
+
+  // Without a player nothing is sent and there is no volume to show, only the usual box.
+  port.windows.clear();
+  desktop.hotInfo.clear();
+  ExecAction(actions, 17, 0);
+  EXPECT_TRUE(desktop.hotInfo.empty());
+  EXPECT_EQ(1u, desktop.boxes.size());
+}
+
 LinkResult Outcome(LinkOutcome outcome, int startCode = 0, std::string info = "",
                    PlayerSwitch which = PlayerSwitch::Shuffle) {
   LinkResult result;
@@ -133,6 +153,10 @@ TEST(OutcomeMessages, EachOutcomeHasItsBoxOrHotInfoOrNothing) {
   lang.Errors.NotFindHandle = "no player";
   lang.Errors.ErrorCreateIni = "no ini";
   lang.Other.Error = "Oops";
+  lang.Other.PlayerTried = "looked at";
+  lang.Other.PlayerWhere = "set it there";
+  LinkResult tried = Outcome(LinkOutcome::StartFailed, 2);
+  tried.tried = "C:\\Pl\xE4yer\\Winamp.exe";  // in the system's code page (1252 in the tests)
   using K = UserMessage::Kind;
   const struct {
     const char* name;
@@ -149,6 +173,9 @@ TEST(OutcomeMessages, EachOutcomeHasItsBoxOrHotInfoOrNothing) {
       {"not running, hot info", MessageFor(Outcome(LinkOutcome::NotRunning), lang, mb::kIconError), K::Box,
        "no player", "Oops", mb::kIconError, 0},
       {"start failed", MessageFor(Outcome(LinkOutcome::StartFailed, 2), lang), K::Box, "File not found.", "Oops",
+       mb::kIconWarning, 0},
+      {"start failed, the path tried told", MessageFor(tried, lang), K::Box,
+       "File not found.\r\n\r\nlooked at\r\nC:\\Pl\xC3\xA4yer\\Winamp.exe\r\n\r\nset it there", "Oops",
        mb::kIconWarning, 0},
       {"start failed without text", MessageFor(Outcome(LinkOutcome::StartFailed, 4), lang), K::None, "", "", 0, 0},
       {"track info", MessageFor(Outcome(LinkOutcome::TrackInfo, 0, "Song\r\n00:01 - 00:02"), lang), K::HotInfo,

@@ -57,9 +57,9 @@ class LanguageFile : public ProgramFolderTest {
 TEST_F(LanguageFile, TheRecordStartsWithTheBuiltInTextsUnderTheirSectionsAndKeys) {
   ExpectBuiltInTexts(TLang());
   const std::vector<Text> texts = TextsOf(TLang());
-  EXPECT_EQ(32u + 34u + 34u + 14u + 12u, texts.size());
+  EXPECT_EQ(32u + 34u + 38u + 14u + 16u, texts.size());
   EXPECT_EQ("Menu/M_Close", texts.front().where);
-  EXPECT_EQ("Other/IncorrectAction", texts.back().where);
+  EXPECT_EQ("Other/PlayerWhere", texts.back().where);
 }
 
 TEST_F(LanguageFile, EmptyLangOrMissingFileGivesTheBuiltInTexts) {
@@ -127,7 +127,76 @@ TEST(LanguageFiles, RussianFileTranslatesEveryText) {
     EXPECT_NE(english[i].value, russian[i].value) << english[i].where << " is not translated";
     EXPECT_FALSE(russian[i].value.empty()) << english[i].where;
   }
-  // Code page 1251: "Выход" as single bytes.
-  EXPECT_EQ(std::string("\xC2\xFB\xF5\xEE\xE4"), lang->Menu.M_Close);
+  // Read in the code page the file names (1251), whatever the system's: "Выход" in UTF-8.
+  EXPECT_EQ(u8"Выход", lang->Menu.M_Close);
+}
+
+// What one text reads as, from a file in some code page on a system with another.
+struct CodePageCase {
+  const char* what;
+  uint32_t systemCodePage;
+  std::string file;
+  std::string close;  // M_Close read, UTF-8
+  std::string about;  // M_About read, UTF-8
+};
+
+TEST(LanguageCodePages, TextsAreConvertedFromTheCodePageTheFileNamesElseTheSystems) {
+  const std::string vyhod = "\xC2\xFB\xF5\xEE\xE4";  // "Выход" in code page 1251
+  const CodePageCase cases[] = {
+      {"1251 file on a 1252 system", 1252, "[Info]\r\nCodePage=1251\r\n[Menu]\r\nM_Close=" + vyhod + "\r\n",
+       u8"Выход", "About"},
+      {"1252 file on a 1251 system", 1251, "[Info]\r\nCodePage=1252\r\n[Menu]\r\nM_Close=Caf\xE9\r\n",
+       u8"Café", "About"},
+      {"no key: the system's code page", 1251, "[Menu]\r\nM_Close=" + vyhod + "\r\n", u8"Выход", "About"},
+      {"no key on a Western system", 1252, "[Menu]\r\nM_Close=" + vyhod + "\r\n", u8"Âûõîä", "About"},
+      {"a key that is no number", 1252, "[Info]\r\nCodePage=cyrillic\r\n[Menu]\r\nM_Close=Caf\xE9\r\n",
+       u8"Café", "About"},
+      {"a code page the system does not know", 1252,
+       "[Info]\r\nCodePage=99999\r\n[Menu]\r\nM_Close=Caf\xE9\r\n", u8"Café", "About"},
+      {"a negative code page", 1252, "[Info]\r\nCodePage=-1251\r\n[Menu]\r\nM_Close=Caf\xE9\r\n", u8"Café",
+       "About"},
+      {"a UTF-8 file", 1252, "[Info]\r\nCodePage=65001\r\n[Menu]\r\nM_Close=\xD0\x92\xD1\x8B\r\nM_About=A\r\n",
+       u8"Вы", "A"},
+      {"a line not valid in its code page keeps the built-in text", 1252,
+       "[Info]\r\nCodePage=65001\r\n[Menu]\r\nM_Close=\xC3\x28\r\nM_About=\xC3\xA9\r\n", "Close", u8"é"},
+  };
+  for (const CodePageCase& c : cases) {
+    settings_test::TempFolder folder;
+    folder.Write("test.lng", c.file);
+    const TLang lang = ReadLanguageFile(folder.File("test.lng"), c.systemCodePage);
+    EXPECT_EQ(c.close, lang.Menu.M_Close) << c.what;
+    EXPECT_EQ(c.about, lang.Menu.M_About) << c.what;
+    EXPECT_EQ("HotKeys", lang.Menu.M_HotKeys) << c.what;
+  }
+}
+
+TEST(LanguageChoices, BuiltInEnglishThenEachLanguageFileByTheNameItGivesItself) {
+  settings_test::TempFolder folder;
+  folder.Write("RusLang.lng", "[Info]\r\nName=\xD0\xF3\xF1\xF1\xEA\xE8\xE9\r\nCodePage=1251\r\n");
+  folder.Write("Plain.LNG", "[Menu]\r\nM_Close=Zu\r\n");
+  folder.Write("readme.txt", "[Info]\r\nName=Not a language\r\n");
+  folder.MakeFolder("Folder.lng");
+  const std::string lang = folder.Path().substr(0, folder.Path().size() - 1);
+
+  const std::vector<LanguageChoice> choices = LanguageChoices(lang, "", 1252);
+  ASSERT_EQ(3u, choices.size());
+  EXPECT_EQ("", choices[0].File);
+  EXPECT_EQ("English (built-in)", choices[0].Name);
+  EXPECT_EQ("Plain.LNG", choices[1].File);
+  EXPECT_EQ("Plain.LNG", choices[1].Name);  // no name of its own
+  EXPECT_EQ("RusLang.lng", choices[2].File);
+  EXPECT_EQ(u8"Русский", choices[2].Name);
+
+  EXPECT_EQ(2, LanguageChoiceIndex(choices, "ruslang.LNG"));
+  EXPECT_EQ(0, LanguageChoiceIndex(choices, ""));
+  EXPECT_EQ(-1, LanguageChoiceIndex(choices, "Gone.lng"));
+
+  // A setting naming a file that is not there stays a choice, so that OK keeps it.
+  const std::vector<LanguageChoice> kept = LanguageChoices(lang, "Gone.lng", 1252);
+  ASSERT_EQ(4u, kept.size());
+  EXPECT_EQ("Gone.lng", kept[3].File);
+  EXPECT_EQ(3, LanguageChoiceIndex(kept, "Gone.lng"));
+
+  EXPECT_EQ(1u, LanguageChoices(folder.Path() + "missing", "", 1252).size());
 }
 }  // namespace

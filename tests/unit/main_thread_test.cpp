@@ -69,14 +69,18 @@ struct StartCase {
   size_t polls;
 };
 
+const char kStartFailedBox[] =
+    "File not found.\r\n\r\nTried to start:\r\nC:\\Player\\Winamp.exe\r\n\r\nSet the player's folder in "
+    "Settings, Winamp Path.";
+
 const StartCase kStarts[] = {
     {"WindowAppears", false, 33, 3, nullptr, true, 3},
     {"NoWindowInTime", false, 33, 0, "Cannot find Winamp handle", false, 100},
-    {"StartFailsWithText", false, 2, 0, "File not found.", false, 0},
+    {"StartFailsWithText", false, 2, 0, kStartFailedBox, false, 0},
     {"StartFailsWithoutText", false, 4, 0, nullptr, false, 0},
     {"MainThreadWindowAppears", true, 33, 3, nullptr, true, 3},
     {"MainThreadNoWindowInTime", true, 33, 0, "Cannot find Winamp handle", false, 100},
-    {"MainThreadStartFailsWithText", true, 2, 0, "File not found.", false, 0},
+    {"MainThreadStartFailsWithText", true, 2, 0, kStartFailedBox, false, 0},
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }

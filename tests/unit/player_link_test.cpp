@@ -391,7 +391,12 @@ TEST_F(PlayerLinkTest, RunWinampShowsTheStartErrorsText) {
       continue;
     }
     ASSERT_EQ(1u, desktop.boxes.size()) << c.first;
-    EXPECT_EQ(c.second, desktop.boxes[0].text);
+    // The shell's text, then the program tried and where to set its folder.
+    EXPECT_EQ(std::string(c.second) +
+                  "\r\n\r\nTried to start:\r\nC:\\Apps\\Winamp.exe\r\n\r\nSet the player's folder in Settings, "
+                  "Winamp Path.",
+              desktop.boxes[0].text);
+    EXPECT_EQ("C:\\Apps\\Winamp.exe", started.tried);
     EXPECT_EQ("Error !!!", desktop.boxes[0].caption);
     EXPECT_EQ(mb::kIconWarning, desktop.boxes[0].flags);
   }

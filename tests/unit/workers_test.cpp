@@ -116,6 +116,40 @@ TEST_F(WorkersTest, StartWorkersFollowsTheSettingsAndEndingTheWatcherPutsTheProg
   EXPECT_EQ((std::vector<TrayStatus>{TrayStatus::Play, TrayStatus::Main}), desktop.trayStatuses);
 }
 
+// The tooltip follows the watcher's passes: the track playing, then a countdown armed.
+TEST_F(WorkersTest, TheWatcherKeepsTheTooltipOnTheTrackAndTheArmedCountdown) {
+  SetIni("Timer", "MinToAction", "12");
+  SetIni("Timer", "Action", "5");
+  std::atomic<int32_t> position{2};
+  port.Answer(104, 1);
+  port.answers[125] = [&](int32_t) { return position.load(); };
+  port.answers[212] = [](int32_t index) { return 0x1000 * (index + 1); };
+  port.memory[0x3000] = std::string("Third\0", 6);
+  port.memory[0x4000] = std::string("Fourth\0", 7);
+  auto tipShown = [this](const std::u16string& tip) {
+    return Eventually([&] {
+      for (const std::u16string& shown : desktop.TrayTips())
+        if (shown == tip) return true;
+      return false;
+    });
+  };
+  Set([](TSettings& s) { s.ShowWinampStatus = true; });
+  parts.workers.Start();
+  EXPECT_TRUE(tipShown(u"3. Third"));
+  position = 3;
+  EXPECT_TRUE(tipShown(u"4. Fourth"));
+  desktop.tickCount = 1000;
+  parts.workers.ToggleCountdownTimer();
+  desktop.tickCount = 1000 + 60000 + 1;  // a minute and a little gone: 11 minutes, rounded up
+  EXPECT_TRUE(tipShown(u"4. Fourth\nNext Track in 11 min"));
+  EXPECT_EQ(11, parts.workers.Armed().minutesLeft.value_or(-1));
+
+  port.windows.clear();
+  EXPECT_TRUE(tipShown(u"Quorlin\nNext Track in 11 min"));
+  parts.workers.ToggleCountdownTimer();
+  EXPECT_FALSE(parts.workers.Armed().minutesLeft.has_value());
+}
+
 TEST_F(WorkersTest, EndingTheWatcherWhileThePlayerHangsWaitsForNothingAndItsLatePassLeavesTheTrayAlone) {
   Set([](TSettings& s) { s.ShowWinampStatus = true; });
   std::mutex m;

@@ -61,6 +61,25 @@ std::string DescribeDialogsOf(DWORD process) {
   return description;
 }
 
+std::wstring WideTitleOf(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+// Waits for a dialog of `process` titled `title` in Unicode.
+HWND WaitForWideDialog(DWORD process, const std::wstring& title) {
+  HWND found = nullptr;
+  wt::WaitFor(
+      [&] {
+        for (HWND d : DialogsOf(process))
+          if (WideTitleOf(d) == title) found = d;
+        return found != nullptr;
+      },
+      kWait);
+  return found;
+}
+
 // Waits for a dialog of `process` titled `title`.
 HWND WaitForDialog(DWORD process, const std::string& title) {
   HWND found = nullptr;
@@ -86,13 +105,19 @@ std::wstring WideText(HWND dialog, int id) {
   return text;
 }
 
-// An entry of the action list. Asked from another process, Wine hands over only the first
-// character of CB_GETLBTEXT's ANSI form: the Unicode form is asked and converted here.
-std::string Entry(HWND dialog, int index) {
+// An entry of a list. Asked from another process, Wine hands over only the first character of
+// CB_GETLBTEXT's ANSI form: the Unicode form is asked.
+std::wstring WideEntry(HWND dialog, int index, int list = IDC_TIMER_ACTION) {
   wchar_t wide[128] = {};
-  SendDlgItemMessageW(dialog, IDC_TIMER_ACTION, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+  SendDlgItemMessageW(dialog, list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+  return wide;
+}
+
+// An entry of the action list, converted here.
+std::string Entry(HWND dialog, int index) {
+  const std::wstring wide = WideEntry(dialog, index);
   char text[256] = {};
-  WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text, sizeof text, nullptr, nullptr);
   return text;
 }
 
@@ -196,7 +221,7 @@ TEST_F(DialogTest, SettingsShowTheFileInTheLanguageTextsAndClosingStoresEveryFie
   EXPECT_EQ("Warning  Message on Close", Text(dialog, IDC_WARNING_ON_CLOSE));
   EXPECT_NE(nullptr, FindWindowExA(dialog, nullptr, "Static", "Cycle :"));
   EXPECT_EQ(nullptr, FindWindowExA(dialog, nullptr, "Static", "Delay :"));
-  ExpectCentredAndFitted(dialog, IDC_GB_FONT, IDC_GB_REMOTE);
+  ExpectCentredAndFitted(dialog, IDC_GB_FONT, IDC_SETTINGS_CANCEL);
 
   // A second Settings command while it is open does nothing.
   Command(IDM_SETTINGS);
@@ -348,14 +373,16 @@ TEST_F(DialogTest, ARussianLanguageFileRenamesTheDialogWhichIsStillFoundWhenOpen
   ASSERT_TRUE(folder.CopyIn("Lang\\RusLang.lng", "Lang\\RusLang.lng"));
   ASSERT_NE(nullptr, Start(ini));
   Command(IDM_SETTINGS);
-  // "Настройки Quorlin", in code page 1251 as the language file holds it.
-  const std::string caption = "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8 Quorlin";
-  HWND dialog = WaitForDialog(quorlin.Id(), caption);
-  ASSERT_NE(nullptr, dialog);
-  EXPECT_EQ("\xCE\xF1\xED\xEE\xE2\xED\xFB\xE5 \xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE8", Text(dialog, IDC_GB_MAIN));
-  // The "Delay :" label takes the text FCycle.
-  EXPECT_NE(nullptr, FindWindowExA(dialog, nullptr, "Static", "\xC2\xF0\xE5\xEC\xFF :"));
-  EXPECT_EQ("\xCC\xE0\xEA\xF0\xEE\xF1\xFB", Entry(dialog, 19));
+  // On this Western system the file's code page 1251 texts read as Cyrillic: "Настройки Quorlin".
+  HWND dialog = WaitForWideDialog(quorlin.Id(), L"\x041D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0438 Quorlin");
+  ASSERT_NE(nullptr, dialog) << DescribeDialogsOf(quorlin.Id());
+  EXPECT_EQ(std::wstring(L"\x041E\x0441\x043D\x043E\x0432\x043D\x044B\x0435 "
+                         L"\x043D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0438"),  // "Основные настройки"
+            WideText(dialog, IDC_GB_MAIN));
+  // The "Delay :" label takes the text FCycle, "Время :".
+  EXPECT_NE(nullptr, FindWindowExW(dialog, nullptr, L"Static", L"\x0412\x0440\x0435\x043C\x044F :"));
+  EXPECT_EQ(std::wstring(L"\x041C\x0430\x043A\x0440\x043E\x0441\x044B"), WideEntry(dialog, 19));  // "Макросы"
+  EXPECT_EQ(std::wstring(L"\x041E\x0442\x043C\x0435\x043D\x0430"), WideText(dialog, IDC_SETTINGS_CANCEL));  // "Отмена"
 
   Command(IDM_SETTINGS);
   ASSERT_TRUE(CommandsHandled());
@@ -363,7 +390,7 @@ TEST_F(DialogTest, ARussianLanguageFileRenamesTheDialogWhichIsStillFoundWhenOpen
   EXPECT_TRUE(Closes(dialog));
 }
 
-TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
+TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndEscEnterAndTheCloseBoxEndIt) {
   ASSERT_NE(nullptr, Start("[Main]\r\nLang=\r\n"));
   Command(IDM_ABOUT);
   HWND about = WaitForDialog(quorlin.Id(), "About Quorlin");
@@ -376,15 +403,13 @@ TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
   EXPECT_EQ("mail@quorlin.example", Text(about, IDC_ABOUT_EMAIL));
   EXPECT_EQ("http://quorlin.example/", Text(about, IDC_ABOUT_WEB));
   ExpectCentredAndFitted(about, IDC_ABOUT_GROUP, IDC_ABOUT_GROUP);
-  DWORD start = 1, end = 0;
-  ASSERT_TRUE(wt::WaitFor(
-      [&] {
-        SendDlgItemMessageA(about, IDC_ABOUT_TEXT, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                            reinterpret_cast<LPARAM>(&end));
-        return start == end;
-      },
-      kWait))
-      << "the about text stays selected";
+  // Static texts, without a caret to put in them; the links are told of clicks.
+  for (int id : {IDC_ABOUT_TEXT, IDC_ABOUT_EMAIL, IDC_ABOUT_WEB}) {
+    char cls[16] = {};
+    GetClassNameA(GetDlgItem(about, id), cls, sizeof cls);
+    EXPECT_STREQ("Static", cls) << id;
+  }
+  EXPECT_TRUE(GetWindowLongA(GetDlgItem(about, IDC_ABOUT_WEB), GWL_STYLE) & SS_NOTIFY);
 
   // The icon at (10, 20) of the group box: a 32 x 32 picture on the dialog's face.
   HWND group = GetDlgItem(about, IDC_ABOUT_GROUP);
@@ -405,12 +430,136 @@ TEST_F(DialogTest, AboutShowsItsTextsWithTheIconOnceAndOnlyTheCloseBoxEndsIt) {
   Command(IDM_ABOUT);
   ASSERT_TRUE(CommandsHandled());
   EXPECT_EQ(1u, DialogsOf(quorlin.Id()).size()) << DescribeDialogsOf(quorlin.Id());
-  // Esc and Enter do not end it.
-  PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
-  PostMessageA(about, WM_COMMAND, IDOK, 0);
-  wt::WaitFor([] { return false; }, 300);
-  EXPECT_TRUE(IsWindowVisible(about));
   EXPECT_TRUE(Closes(about));
+
+  // Esc and Enter, as keys the dialog manager turns into its commands, end it too.
+  for (WPARAM key : {VK_ESCAPE, VK_RETURN}) {
+    SCOPED_TRACE(key);
+    Command(IDM_ABOUT);
+    HWND again = WaitForDialog(quorlin.Id(), "About Quorlin");
+    ASSERT_NE(nullptr, again);
+    PostMessageA(again, WM_KEYDOWN, key, 0);
+    EXPECT_TRUE(wt::WaitFor([&] { return !IsWindow(again); }, kWait));
+  }
+}
+
+// The tray menu of the program, opened as a right click on the icon opens it; its window.
+HWND OpenTrayMenu(HWND main, DWORD process) {
+  PostMessageA(main, WM_TRAYICON, 0, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  wt::WaitFor(
+      [&] {
+        menu = FindWindowA("#32768", nullptr);
+        return menu && IsWindowVisible(menu) && wt::ProcessOf(menu) == process;
+      },
+      kWait);
+  return menu;
+}
+
+int WidthOf(HWND window) {
+  RECT r = RectOf(window);
+  return r.right - r.left;
+}
+
+TEST_F(DialogTest, TheLanguageChosenInTheListIsInForceAtOnceAndStoredOnOk) {
+  ASSERT_TRUE(CreateDirectoryA((folder.Path() + "Lang").c_str(), nullptr));
+  ASSERT_TRUE(folder.CopyIn("Lang\\RusLang.lng", "Lang\\RusLang.lng"));
+  ASSERT_TRUE(folder.CopyIn("Lang\\English.lng", "Lang\\English.lng"));
+  ASSERT_NE(nullptr, Start(kEnglishSettings));
+
+  // The menu in English: items 170 wide.
+  HWND menu = OpenTrayMenu(main_, quorlin.Id());
+  ASSERT_NE(nullptr, menu);
+  const int englishWidth = WidthOf(menu);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(menu); }, kWait));
+
+  Command(IDM_SETTINGS);
+  HWND dialog = WaitForDialog(quorlin.Id(), "Quorlin Settings");
+  ASSERT_NE(nullptr, dialog);
+  ASSERT_EQ(3, SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_GETCOUNT, 0, 0));
+  EXPECT_EQ(L"English (built-in)", WideEntry(dialog, 0, IDC_LANGUAGE));
+  EXPECT_EQ(L"English", WideEntry(dialog, 1, IDC_LANGUAGE));
+  EXPECT_EQ(L"\x0420\x0443\x0441\x0441\x043A\x0438\x0439", WideEntry(dialog, 2, IDC_LANGUAGE));  // "Русский"
+  EXPECT_EQ(0, SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_GETCURSEL, 0, 0));  // Lang= is the built-in English
+  SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_SETCURSEL, 2, 0);
+  PostMessageA(dialog, WM_COMMAND, IDC_SETTINGS_OK, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(dialog); }, kWait));
+  EXPECT_EQ("RusLang.lng", IniValue("Main", "Lang"));
+
+  // At once, without a restart: the help in Russian and the menu at the Russian width (230).
+  Command(IDM_HOTKEYS);
+  HWND help = WaitForWideDialog(quorlin.Id(), L"\x0413\x043E\x0440\x044F\x0447\x0438\x0435 "
+                                              L"\x043A\x043B\x0430\x0432\x0438\x0448\x0438 Quorlin");
+  ASSERT_NE(nullptr, help) << DescribeDialogsOf(quorlin.Id());
+  PostMessageA(help, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(help); }, kWait));
+  menu = OpenTrayMenu(main_, quorlin.Id());
+  ASSERT_NE(nullptr, menu);
+  EXPECT_EQ(MulDiv(230 - 170, GetDeviceCaps(GetDC(nullptr), LOGPIXELSX), 96), WidthOf(menu) - englishWidth);
+  PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindowVisible(menu); }, kWait));
+
+  // The dialog opens in the language in force, with it chosen.
+  Command(IDM_SETTINGS);
+  dialog = WaitForWideDialog(quorlin.Id(), L"\x041D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0438 Quorlin");
+  ASSERT_NE(nullptr, dialog);
+  EXPECT_EQ(2, SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_GETCURSEL, 0, 0));
+  EXPECT_TRUE(Closes(dialog));
+}
+
+TEST_F(DialogTest, CancelAndEscStoreNothingTheCloseBoxStoresAsBefore) {
+  ASSERT_TRUE(CreateDirectoryA((folder.Path() + "Lang").c_str(), nullptr));
+  ASSERT_TRUE(folder.CopyIn("Lang\\RusLang.lng", "Lang\\RusLang.lng"));
+  ASSERT_NE(nullptr, Start(kEnglishSettings));
+  ASSERT_TRUE(CommandsHandled());
+  const std::string before = folder.ReadFile("Quorlin.ini");
+
+  const struct {
+    const char* how;
+    std::function<void(HWND)> end;
+  } cancels[] = {
+      {"Cancel", [](HWND d) { PostMessageA(d, WM_COMMAND, IDC_SETTINGS_CANCEL, 0); }},
+      {"Esc", [](HWND d) { PostMessageA(d, WM_KEYDOWN, VK_ESCAPE, 0); }},
+  };
+  for (const auto& c : cancels) {
+    SCOPED_TRACE(c.how);
+    Command(IDM_SETTINGS);
+    HWND dialog = WaitForDialog(quorlin.Id(), "Quorlin Settings");
+    ASSERT_NE(nullptr, dialog);
+    SetText(dialog, IDC_FONT_NAME, "Never stored");
+    SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_SETCURSEL, 1, 0);
+    c.end(dialog);
+    ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(dialog); }, kWait));
+    ASSERT_TRUE(wt::Answers(main_));
+    EXPECT_EQ(before, folder.ReadFile("Quorlin.ini"));
+  }
+
+  // The colour chooser: cancelled it changes nothing, a colour chosen goes into the field.
+  Command(IDM_SETTINGS);
+  HWND dialog = WaitForDialog(quorlin.Id(), "Quorlin Settings");
+  ASSERT_NE(nullptr, dialog);
+  PostMessageA(dialog, WM_COMMAND, IDC_CHOOSE_COLOUR, 0);
+  HWND chooser = OtherDialog(quorlin.Id(), dialog);
+  ASSERT_NE(nullptr, chooser);
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(chooser); }, kWait));
+  EXPECT_EQ("65280", Text(dialog, IDC_FONT_COLOR));
+  PostMessageA(dialog, WM_COMMAND, IDC_CHOOSE_COLOUR, 0);
+  chooser = OtherDialog(quorlin.Id(), dialog);
+  ASSERT_NE(nullptr, chooser);
+  constexpr int kRed = 706, kGreen = 707, kBlue = 708;  // the chooser's number fields
+  SetText(chooser, kRed, "1");
+  SetText(chooser, kGreen, "2");
+  SetText(chooser, kBlue, "3");
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(wt::WaitFor([&] { return !IsWindow(chooser); }, kWait));
+  EXPECT_EQ("197121", Text(dialog, IDC_FONT_COLOR));  // 0x030201: blue, green, red
+  // Not stored until the dialog is: the close box stores it, as it always has.
+  EXPECT_EQ("65280", IniValue("Font", "Color"));
+  ASSERT_TRUE(Closes(dialog));
+  EXPECT_EQ("197121", IniValue("Font", "Color"));
+  EXPECT_EQ("", IniValue("Main", "Lang"));
 }
 
 TEST_F(DialogTest, ClosingTheProgramEndsItsOpenDialogsWithoutStoringThem) {

@@ -59,9 +59,15 @@ check "the help file is the built one" cmp -s "$out/Quorlin 3.2.chm" "$app/Quorl
 for f in "$root"/Lang/*.lng; do
   check "Lang/$(basename "$f") installed" cmp -s "$f" "$app/Lang/$(basename "$f")"
 done
-check "the template settings file (980 bytes, as Quorlin writes it)" \
-  test "$(stat -c %s "$app/Quorlin.ini" 2>/dev/null)" = 980
+ini_line() { tr -d '\r' <"$1" | grep -m1 "^$2="; }
+# The template Quorlin writes (980 bytes with Lang=RusLang.lng and an empty WinAmpPath), line
+# for line, with the language of this prefix's English interface and the player's folder.
+check "the template settings file with the language and the player's folder (993 bytes)" \
+  test "$(stat -c %s "$app/Quorlin.ini" 2>/dev/null)" = 993
 check "the settings file starts with [Main]" grep -q '^\[Main\]' "$app/Quorlin.ini"
+check "English interface: the built-in English" test "$(ini_line "$app/Quorlin.ini" Lang)" = "Lang="
+check "the player's folder in the settings" \
+  test "$(ini_line "$app/Quorlin.ini" WinAmpPath)" = 'WinAmpPath=C:\Program Files\Winamp\'
 check "the macro file is all comments" bash -c "! grep -v '^;' '$app/Macros.txt' | grep -q ."
 check "the plug-in in the player's Plugins folder" cmp -s "$out/gen_qll.dll" "$c/Program Files/Winamp/Plugins/gen_qll.dll"
 check "the plug-in's path value" \
@@ -96,8 +102,9 @@ stop_prefix
 
 echo "== a second installation keeps the user's settings"
 printf '\r\n[Test]\r\nKept=yes\r\n' >>"$app/Quorlin.ini"
-wine_ "$setup" /S || fail "the second installation's exit code"
-check "the settings file kept over a new installation" grep -q 'Kept=yes' "$app/Quorlin.ini"
+cp "$app/Quorlin.ini" "$scratch/kept.ini"
+wine_ "$setup" /S /LANG=ru '/PLAYER=C:\Program Files\Winamp' || fail "the second installation's exit code"
+check "the settings file kept byte for byte over a new installation" cmp -s "$scratch/kept.ini" "$app/Quorlin.ini"
 
 echo "== silent uninstall"
 wine_ "$app/Uninstall.exe" /S || fail "the uninstaller's exit code"
@@ -123,15 +130,33 @@ check "the plug-in in the named player's Plugins folder" test -f "$c/Players/Oth
 check "no plug-in in the usual player folder" test ! -e "$c/Program Files/Winamp/Plugins/gen_qll.dll"
 check "the path value names the chosen folder" \
   test "$(reg_value 'HKLM\Software\Quorlin Launcher' QLPath)" = 'REG_EXPAND_SZ C:\Apps\Quorlin\Quorlin.exe'
+check "the named player's folder in the settings" \
+  test "$(ini_line "$c/Apps/Quorlin/Quorlin.ini" WinAmpPath)" = 'WinAmpPath=C:\Players\Other\'
 wine_ "$c/Apps/Quorlin/Uninstall.exe" /S || fail "the uninstaller's exit code"
 check "the uninstaller finished" wait_idle
 check "the plug-in removed from the named player" test ! -e "$c/Players/Other/Plugins/gen_qll.dll"
 
-echo "== without a player a silent installation leaves the plug-in out"
+echo "== without a player a silent installation leaves the plug-in out; /LANG= names the language"
 rm -rf "$c/Program Files/Winamp"
-wine_ "$setup" /S '/D=C:\Apps\Quorlin' || fail "the installer's exit code"
+rm -f "$c/Apps/Quorlin/Quorlin.ini"
+wine_ "$setup" /S /LANG=ru '/D=C:\Apps\Quorlin' || fail "the installer's exit code"
 check "the program installed" test -f "$c/Apps/Quorlin/Quorlin.exe"
 check "no path value" reg_absent 'HKLM\Software\Quorlin Launcher' QLPath
+check "/LANG=ru: Russian" test "$(ini_line "$c/Apps/Quorlin/Quorlin.ini" Lang)" = "Lang=RusLang.lng"
+check "no player: no folder in the settings" test "$(ini_line "$c/Apps/Quorlin/Quorlin.ini" WinAmpPath)" = "WinAmpPath="
+
+echo "== a Russian user interface gets the Russian texts, unless /LANG= says otherwise"
+# Wine takes the interface's language from the process's locale, made here for this test only.
+locales="$scratch/locales"
+mkdir -p "$locales"
+if localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>>"$log"; then
+  LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 wine_ "$setup" /S '/D=C:\Apps\Ru' || fail "the installer's exit code"
+  check "Russian interface: Russian" test "$(ini_line "$c/Apps/Ru/Quorlin.ini" Lang)" = "Lang=RusLang.lng"
+  LOCPATH="$locales" LC_ALL=ru_RU.UTF-8 wine_ "$setup" /S /LANG=en '/D=C:\Apps\RuEn' || fail "the installer's exit code"
+  check "Russian interface, /LANG=en: the built-in English" test "$(ini_line "$c/Apps/RuEn/Quorlin.ini" Lang)" = "Lang="
+else
+  fail "no Russian locale could be made (the locales package)"
+fi
 
 stop_prefix
 if [ $failures -gt 0 ]; then

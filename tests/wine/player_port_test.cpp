@@ -235,7 +235,10 @@ TEST_F(PlayerPortTest, RunWinampStartsWinampExeOfTheFolder) {
 TEST_F(PlayerPortTest, RunWinampFromAFolderWithoutThePlayerSaysFileNotFound) {
   ReportOutcome(recorder, parts.settings, link.Start(folder.Path()));
   ASSERT_EQ(1u, recorder.boxes.size());
-  EXPECT_EQ("File not found. | Error !!! | 48", recorder.boxes[0]);
+  // The shell's text, then the program tried and where to set the player's folder.
+  EXPECT_EQ("File not found.\r\n\r\nTried to start:\r\n" + folder.Path() +
+                "Winamp.exe\r\n\r\nSet the player's folder in Settings, Winamp Path. | Error !!! | 48",
+            recorder.boxes[0]);
   EXPECT_EQ(nullptr, FindWindowA(kPlayerClass, nullptr));
 }
 

@@ -278,6 +278,34 @@ TEST_F(QuorlinTest, WithoutAPlayerALeftClickStartsItAndPlayStartsItThenPlays) {
   SendMessageTimeoutA(player, WM_COMMAND, 40001, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
 }
 
+// A first click with no player where the settings say, in Russian on this Western system: the
+// shell's text, the program tried and where to set the folder, under the language's caption.
+TEST_F(QuorlinTest, WithoutThePlayerALeftClickTellsThePathTriedInTheLanguagesTexts) {
+  ASSERT_TRUE(CreateDirectoryA((folder.Path() + "Lang").c_str(), nullptr));
+  ASSERT_TRUE(folder.CopyIn("Lang\\RusLang.lng", "Lang\\RusLang.lng"));
+  const std::string playerFolder = folder.Path() + "NoPlayer\\";
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=RusLang.lng\r\nWinAmpPath=" + playerFolder + "\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+
+  PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
+  HWND box = nullptr;
+  ASSERT_TRUE(wt::WaitFor([&] { return (box = FindWindowA("#32770", nullptr)) != nullptr; }, kWait));
+  wchar_t caption[64] = {};
+  GetWindowTextW(box, caption, 64);
+  EXPECT_EQ(std::wstring(L"\x041E\x0448\x0438\x0431\x043A\x0430 !!!"), caption);  // "Ошибка !!!"
+  std::wstring path(playerFolder.begin(), playerFolder.end());
+  EXPECT_EQ(L"File not found.\r\n\r\n"
+            L"\x041F\x043E\x043F\x044B\x0442\x043A\x0430 \x0437\x0430\x043F\x0443\x0441\x043A\x0430:\r\n" +
+                path + L"Winamp.exe\r\n\r\n"
+                L"\x041F\x0430\x043F\x043A\x0443 \x043F\x043B\x0435\x0435\x0440\x0430 \x043C\x043E\x0436\x043D\x043E "
+                L"\x0443\x043A\x0430\x0437\x0430\x0442\x044C \x0432 "
+                L"\x041D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0430\x0445, \x041F\x0443\x0442\x044C \x043A Winamp.",
+            wt::MessageBoxWideText(box));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(wt::WaitFor([&] { return !IsWindow(box); }, kWait));
+}
+
 TEST_F(QuorlinTest, TheTrayIconGoesWithTheProgram) {
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);

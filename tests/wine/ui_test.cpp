@@ -21,6 +21,7 @@
 #include "quorlin_wire.h"
 #include "recording_desktop.h"
 #include "resources/resource_ids.h"
+#include "settings/language.h"
 #include "settings/settings.h"
 #include "support/wine_support.h"
 #include "ui/hot_info.h"
@@ -555,7 +556,7 @@ LOGFONTA ExpectedMenuFont() {
 }
 
 // What an unselected item with `text` looks like: band, white, blue text at (30, 5).
-void PaintPlainItem(Canvas& canvas, const std::string& text) {
+void PaintPlainItem(Canvas& canvas, const std::wstring& text) {
   canvas.Fill({0, 0, 20, 25}, RGB(192, 192, 192));
   canvas.Fill({20, 0, 200, 25}, RGB(255, 255, 255));
   SetBkMode(canvas.dc, TRANSPARENT);
@@ -564,7 +565,7 @@ void PaintPlainItem(Canvas& canvas, const std::string& text) {
   HFONT font = CreateFontIndirectA(&description);
   ASSERT_NE(nullptr, font);
   HGDIOBJ previous = SelectObject(canvas.dc, font);
-  TextOutA(canvas.dc, 30, 5, text.c_str(), static_cast<int>(text.size()));
+  TextOutW(canvas.dc, 30, 5, text.c_str(), static_cast<int>(text.size()));
   SelectObject(canvas.dc, previous);
   DeleteObject(font);
 }
@@ -604,8 +605,17 @@ TEST_F(TrayMenuDrawing, ItemsShowTheBandTheLanguageTextAndOnSelectionTheHighligh
   ChangeLang(settings, [](TLang& l) { l.Menu.M_About = "Info & more"; });
   Canvas plain(200, 25), expected(200, 25);
   Draw(plain, tray_, IDM_ABOUT, false);
-  PaintPlainItem(expected, "Info & more");
+  PaintPlainItem(expected, L"Info & more");
   EXPECT_TRUE(plain.Same(0, 0, 200, 25, expected, 0, 0));
+
+  // The Russian language file on this Western system: its texts in Cyrillic.
+  settings.PublishLang(ReadLanguageFile(wt::OutDir() + "Lang\\RusLang.lng"));
+  Canvas russian(200, 25), cyrillic(200, 25), latin(200, 25);
+  Draw(russian, tray_, IDM_CLOSE, false);
+  PaintPlainItem(cyrillic, L"\x0412\x044B\x0445\x043E\x0434");  // "Выход"
+  PaintPlainItem(latin, L"\x00C2\x00FB\x00F5\x00EE\x00E4");     // its bytes read as code page 1252
+  EXPECT_TRUE(russian.Same(0, 0, 200, 25, cyrillic, 0, 0));
+  EXPECT_FALSE(russian.Same(0, 0, 200, 25, latin, 0, 0));
 
   Canvas selected(200, 25), arrow(16, 16);
   Draw(selected, tray_, IDM_ABOUT, true);
@@ -664,11 +674,11 @@ TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
   struct {
     HMENU owner;
     HMENU submenu;
-    const char* text;
+    const wchar_t* text;
   } cases[] = {
-      {tray_, trayMenu_.SettingsSubmenu(), "Einstellungen"},
-      {tray_, trayMenu_.TimerSubmenu(), "Zeitgeber"},
-      {trayMenu_.TimerSubmenu(), trayMenu_.ActionsSubmenu(), "Aktionen"},
+      {tray_, trayMenu_.SettingsSubmenu(), L"Einstellungen"},
+      {tray_, trayMenu_.TimerSubmenu(), L"Zeitgeber"},
+      {trayMenu_.TimerSubmenu(), trayMenu_.ActionsSubmenu(), L"Aktionen"},
   };
   for (const auto& c : cases) {
     Canvas drawn(200, 25), expected(200, 25);
@@ -683,7 +693,7 @@ TEST_F(TrayMenuDrawing, SubmenuItemsTakeTheirTextFromTheSubmenuTheyOpen) {
   AppendMenuA(other, MF_POPUP, reinterpret_cast<UINT_PTR>(extra), "Extras");
   Canvas drawn(200, 25), blank(200, 25);
   Draw(drawn, other, static_cast<UINT>(reinterpret_cast<UINT_PTR>(extra)), false);
-  PaintPlainItem(blank, "");
+  PaintPlainItem(blank, L"");
   EXPECT_TRUE(drawn.Same(0, 0, 200, 25, blank, 0, 0));
   DestroyMenu(other);
 }
@@ -859,16 +869,20 @@ TEST(DialogTemplates, SettingsDialogHasEveryControlTheProcedureUses) {
                 {131, "edit", edit | ES_PASSWORD}, {122, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP},
                 {126, "button", WS_TABSTOP}, {127, "button", WS_TABSTOP},
                 {132, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP}, {133, "button", check},
-                {134, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP}},
+                {134, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP},
+                {IDC_LANGUAGE, "combobox", CBS_DROPDOWNLIST | WS_TABSTOP}, {IDC_LANGUAGE_LABEL, "static", 0},
+                {IDC_SETTINGS_OK, "button", BS_DEFPUSHBUTTON | WS_TABSTOP},
+                {IDC_SETTINGS_CANCEL, "button", WS_TABSTOP}, {IDC_CHOOSE_COLOUR, "button", WS_TABSTOP}},
                {"Winamp Path :", "Name :", "Delay :", "Delimiter :", "Color :", "Width :", "Height :",
                 "Action after time (Minutes)", "Action in time (HH:MM)", "Action :",
                 "AutoSave playlist time (Minutes)", "Listen Port", "UserName", "Password", "Keys :", "Panel :"});
 }
 
 TEST(DialogTemplates, AboutDialogHasItsThreeTextFieldsAndLabels) {
-  const DWORD readOnly = ES_READONLY | WS_TABSTOP;
+  // Static texts, without a caret; the two links are told of clicks.
+  const DWORD link = SS_NOTIFY | WS_TABSTOP;
   ExpectDialog("AboutDlg", "About Quorlin",
-               {{152, "button", BS_GROUPBOX}, {155, "edit", readOnly | ES_MULTILINE}, {153, "edit", readOnly},
-                {154, "edit", readOnly}},
+               {{152, "button", BS_GROUPBOX}, {155, "static", SS_NOPREFIX}, {153, "static", link},
+                {154, "static", link}},
                {"E-Mail : ", "Web : "});
 }

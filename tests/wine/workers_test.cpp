@@ -153,3 +153,95 @@ TEST_F(QuorlinWorkersTest, ATimerHeldByItsMessageBoxDoesNotHoldTheExit) {
 }
 
 }  // namespace
+
+namespace {
+
+BOOL CALLBACK KeepShownTooltip(HWND window, LPARAM data) {
+  char cls[32] = {};
+  GetClassNameA(window, cls, sizeof cls);
+  if (std::string(cls) != "tooltips_class32" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(data) = window;
+  return FALSE;
+}
+
+// A shown tooltip window, of whichever process; null when none is up.
+HWND ShownTooltip() {
+  HWND found = nullptr;
+  EnumWindows(KeepShownTooltip, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// The tooltip of the icon at the right end of Wine's taskbar, as the pointer resting on it shows
+// it: asked of the tooltip window itself (another process's window text is only its caption).
+std::wstring TrayTooltip() {
+  HWND taskbar = FindWindowA("Shell_TrayWnd", nullptr);
+  RECT r;
+  if (!taskbar || !GetWindowRect(taskbar, &r)) return L"";
+  SetCursorPos(r.left + 300, r.top - 200);
+  wt::WaitFor([] { return ShownTooltip() == nullptr; }, 2000);
+  SetCursorPos(r.right - 12, (r.top + r.bottom) / 2);
+  HWND tip = nullptr;
+  if (!wt::WaitFor([&] { return (tip = ShownTooltip()) != nullptr; }, 3000)) return L"";
+  wchar_t text[256] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(tip, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+  return text;
+}
+
+bool TooltipBecomes(const std::wstring& expected, DWORD milliseconds) {
+  std::wstring last;
+  const bool shown = wt::WaitFor([&] { return (last = TrayTooltip()) == expected; }, milliseconds);
+  if (!shown) std::wcout << L"[ tooltip ] " << last << std::endl;
+  return shown;
+}
+
+// The Russian texts on this Western system: the timer's line is the language file's.
+TEST_F(QuorlinWorkersTest, TheTooltipFollowsTheTrackAndAnArmedCountdownInTheLanguagesTexts) {
+  ASSERT_TRUE(CreateDirectoryA((folder.Path() + "Lang").c_str(), nullptr));
+  ASSERT_TRUE(folder.CopyIn("Lang\\RusLang.lng", "Lang\\RusLang.lng"));
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=RusLang.lng\r\n[Hot Info]\r\nShowWinampStatus=True\r\n"
+                                              "[Timer]\r\nMinToAction=5\r\nAction=5\r\n"));
+  ASSERT_TRUE(folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
+                                           "#EXTINF:200,Second Entry\r\nC:\\Music\\2.mp3\r\n"));
+  HWND main = StartQuorlin();
+  ASSERT_NE(nullptr, main);
+  EXPECT_TRUE(TooltipBecomes(L"Quorlin", kFollow)) << "no player";
+
+  HWND playerWindow = StartPlayer("/playlist:" + folder.Path() + "list.m3u");
+  ASSERT_NE(nullptr, playerWindow);
+  SendMessageA(playerWindow, WM_COMMAND, 40045, 0);
+  EXPECT_TRUE(TooltipBecomes(L"1. First Entry", kFollow));
+  SendMessageA(playerWindow, WM_COMMAND, 40048, 0);
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kFollow));
+
+  // "Следующий трек через 5 мин": Next Track (timer action 5) in 5 minutes.
+  PostMessageA(main, WM_COMMAND, 104, 0);
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry\n\x0421\x043B\x0435\x0434\x0443\x044E\x0449\x0438\x0439 "
+                             L"\x0442\x0440\x0435\x043A \x0447\x0435\x0440\x0435\x0437 5 \x043C\x0438\x043D",
+                             kFollow));
+  wt::Shot("tooltip");
+  PostMessageA(main, WM_COMMAND, 104, 0);
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kFollow));
+}
+
+// Without the watcher, the pointer resting on the icon brings the tooltip up to date. In Wine a
+// tooltip about to show can be dropped when the tip changes under the pointer (seen on the
+// first look after a change); the new text then shows on the pointer's next visit, and each
+// visit takes a few seconds.
+TEST_F(QuorlinWorkersTest, WithoutTheWatcherHoveringBringsTheTooltipUpToDate) {
+  constexpr DWORD kHovers = 20000;
+  ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Hot Info]\r\nShowWinampStatus=False\r\n"
+                                              "ShowInfoOnPlay=False\r\n"));
+  ASSERT_TRUE(folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
+                                           "#EXTINF:200,Second Entry\r\nC:\\Music\\2.mp3\r\n"));
+  HWND playerWindow = StartPlayer("/playlist:" + folder.Path() + "list.m3u");
+  ASSERT_NE(nullptr, playerWindow);
+  ASSERT_NE(nullptr, StartQuorlin());
+  EXPECT_TRUE(TooltipBecomes(L"1. First Entry", kHovers));
+  SendMessageA(playerWindow, WM_COMMAND, 40048, 0);
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kHovers));
+  ClosePlayer();
+  EXPECT_TRUE(TooltipBecomes(L"Quorlin", kHovers));
+}
+
+}  // namespace

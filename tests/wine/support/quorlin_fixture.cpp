@@ -57,6 +57,13 @@ BOOL CALLBACK KeepStaticText(HWND child, LPARAM result) {
     *reinterpret_cast<std::string*>(result) = text;
   return TRUE;
 }
+BOOL CALLBACK KeepStaticWideText(HWND child, LPARAM result) {
+  wchar_t className[32] = {}, text[2048] = {};
+  GetClassNameW(child, className, 32);
+  if (lstrcmpiW(className, L"Static") == 0 && GetWindowTextW(child, text, 2048) > 0)
+    *reinterpret_cast<std::wstring*>(result) = text;
+  return TRUE;
+}
 }  // namespace
 
 bool Answers(HWND window) {
@@ -67,6 +74,12 @@ bool Answers(HWND window) {
 std::string MessageBoxText(HWND box) {
   std::string found;
   EnumChildWindows(box, KeepStaticText, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+std::wstring MessageBoxWideText(HWND box) {
+  std::wstring found;
+  EnumChildWindows(box, KeepStaticWideText, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

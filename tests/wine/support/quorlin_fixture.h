@@ -43,5 +43,7 @@ bool Answers(HWND window);
 
 // The text of a message box: its one static control that holds text (the icon's has none).
 std::string MessageBoxText(HWND box);
+// The same in Unicode.
+std::wstring MessageBoxWideText(HWND box);
 
 }  // namespace wt
