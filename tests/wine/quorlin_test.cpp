@@ -290,7 +290,10 @@ TEST_F(QuorlinTest, WithoutThePlayerALeftClickTellsThePathTriedInTheLanguagesTex
 
   PostMessageA(main, kTrayIcon, 0, WM_LBUTTONUP);
   HWND box = nullptr;
-  ASSERT_TRUE(wt::WaitFor([&] { return (box = FindWindowA("#32770", nullptr)) != nullptr; }, kWait));
+  // A box is found as soon as its window exists: its texts follow a moment later.
+  ASSERT_TRUE(wt::WaitFor(
+      [&] { return (box = FindWindowA("#32770", nullptr)) != nullptr && !wt::MessageBoxWideText(box).empty(); },
+      kWait));
   wchar_t caption[64] = {};
   GetWindowTextW(box, caption, 64);
   EXPECT_EQ(std::wstring(L"\x041E\x0448\x0438\x0431\x043A\x0430 !!!"), caption);  // "Ошибка !!!"
