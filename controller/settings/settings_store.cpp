@@ -28,7 +28,7 @@ void ReadKey(IniFile& ini, const SettingKey& key, TSettings& s) {
 // A key written only when chosen is left out while it holds its default and the file lacks it.
 bool LeftOut(IniFile& ini, const SettingKey& key, TSettings& s) {
   if (!key.WrittenWhenChosen || key.Type != SettingKey::Kind::Text || *key.Text(s) != key.Default) return false;
-  static const std::string absent = "\x01absent\x01";
+  static const std::string absent = "\x01" "absent" "\x01";
   return ini.ReadString(key.Section, key.Key, absent) == absent;
 }
 

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "remote/ansi_text.h"
 #include "remote/connection.h"
 #include "remote/player_view.h"
+#include "remote/remote_ctrl.h"
+#include "remote/session_table.h"
+#include "base/base64.h"
+#include "settings/settings.h"
 
 namespace remote_test {
 
@@ -95,6 +100,39 @@ class PlayerViewDouble : public PlayerView {
     done.push_back(clock ? "disarm clock" : "disarm countdown");
     (clock ? timers.clockArmed : timers.countdownArmed) = false;
   }
+};
+
+// The fuzzers' settings: user "u", password "p", logins of one minute, the phone page on.
+inline const SettingsStore& FuzzedRemoteSettings() {
+  static SettingsStore settings("");
+  static const bool configured = [] {
+    settings.Update([](TSettings& s) {
+      s.RemoteControl.UserName = "u";
+      s.RemoteControl.Password = Base64Encode("p");
+      s.RemoteControl.TimeOut = 1;
+      s.RemoteControl.PhonePage = true;
+    });
+    return true;
+  }();
+  static_cast<void>(configured);
+  return settings;
+}
+
+// The routes' parts over the doubles, wired as the server wires them: a player view, settings
+// that are never loaded or saved (the routes only read them), the login and session tables
+// (with tokens from counting bytes, so that a test knows them), a clock the test sets.
+struct RemoteRig {
+  PlayerViewDouble player;
+  SettingsStore settings{""};
+  LoginTable logins;
+  SessionTable sessions{[](unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(i);
+    return true;
+  }};
+  uint32_t clock = 1000;
+  const std::vector<RemoteCommand> commands = CatalogueCommands();
+  RemoteContext context{player,   settings, logins, sessions, [this] { return clock; },
+                        [] { return std::string("studio"); }, "8080", commands, Cp1251ToUtf8};
 };
 
 }  // namespace remote_test

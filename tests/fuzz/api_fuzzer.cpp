@@ -47,17 +47,7 @@ bool CarriesApiHeader(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SettingsStore settings("");
-  static bool configured = [] {
-    settings.Update([](TSettings& s) {
-      s.RemoteControl.UserName = "u";
-      s.RemoteControl.Password = Base64Encode("p");
-      s.RemoteControl.TimeOut = 1;
-      s.RemoteControl.PhonePage = true;
-    });
-    return true;
-  }();
-  (void)configured;
+  const SettingsStore& settings = remote_test::FuzzedRemoteSettings();
   if (size < 2) return 0;
   // The first byte chooses the read size (1..256), the second whether the request carries the
   // cookie of a live session (put in after its first line).

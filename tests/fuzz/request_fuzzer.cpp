@@ -24,16 +24,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static SettingsStore settings("");
-  static bool configured = [] {
-    settings.Update([](TSettings& s) {
-      s.RemoteControl.UserName = "u";
-      s.RemoteControl.Password = Base64Encode("p");
-      s.RemoteControl.TimeOut = 1;
-    });
-    return true;
-  }();
-  (void)configured;
+  const SettingsStore& settings = remote_test::FuzzedRemoteSettings();
   if (size < 2) return 0;
   // The first byte chooses the read size (1..256), the second whether the client is logged in.
   const size_t step = static_cast<size_t>(data[0]) + 1;

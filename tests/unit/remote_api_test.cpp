@@ -43,7 +43,7 @@ Answer Parse(const std::string& text) {
   return answer;
 }
 
-class ApiTest : public ::testing::Test {
+class ApiTest : public ::testing::Test, protected RemoteRig {
  protected:
   void SetUp() override {
     settings.Update([](TSettings& s) {
@@ -80,17 +80,6 @@ class ApiTest : public ::testing::Test {
                    peer);
   }
 
-  PlayerViewDouble player;
-  SettingsStore settings{""};  // never loaded or saved: the routes only read it
-  LoginTable logins;
-  SessionTable sessions{[](unsigned char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(i);
-    return true;
-  }};
-  uint32_t clock = 1000;
-  const std::vector<RemoteCommand> commands = CatalogueCommands();
-  RemoteContext context{player,   settings, logins, sessions, [this] { return clock; },
-                        [] { return std::string("studio"); }, "8080", commands, Cp1251ToUtf8};
 };
 
 TEST_F(ApiTest, LogInGivesAStrictHttpOnlyCookieAndLogOutEndsIt) {

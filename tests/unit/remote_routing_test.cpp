@@ -31,7 +31,7 @@ std::string Get(const std::string& path, const std::string& headers = kHost) {
   return "GET " + path + " HTTP/1.1\r\n" + headers + "\r\n";
 }
 
-class RoutingTest : public ::testing::Test {
+class RoutingTest : public ::testing::Test, protected RemoteRig {
  protected:
   void SetUp() override {
     settings.Update([](TSettings& s) {
@@ -50,17 +50,6 @@ class RoutingTest : public ::testing::Test {
     return sent.substr(kHeader.size() < sent.size() ? kHeader.size() : sent.size());
   }
 
-  PlayerViewDouble player;
-  SettingsStore settings{""};  // never loaded or saved: the routes only read it
-  LoginTable logins;
-  SessionTable sessions{[](unsigned char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(i);
-    return true;
-  }};
-  uint32_t clock = 1000;
-  const std::vector<RemoteCommand> commands = CatalogueCommands();
-  RemoteContext context{player,   settings, logins, sessions, [this] { return clock; },
-                        [] { return std::string("studio"); }, "8080", commands, Cp1251ToUtf8};
 };
 
 TEST_F(RoutingTest, LoggedOutEveryPathMeetsTheLoginPageAndRunsNothing) {
