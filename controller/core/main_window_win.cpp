@@ -43,7 +43,7 @@ void Program::OnTrayHover() {
   const DWORD now = GetTickCount();
   if (tipMadeAt_ && now - *tipMadeAt_ < 1000) return;
   tipMadeAt_ = now;
-  SetTrayIconTip(mainWnd_, parts_.workers.TrayTip());
+  if (trayIcon_) trayIcon_->SetTip(parts_.workers.TrayTip());
 }
 
 void Program::OnTrayRightClick() {
@@ -146,7 +146,7 @@ LRESULT Program::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MAINTHREADCALL: RunQueuedMainThreadCalls(); return 0;
     default:
       if (message == TaskbarCreatedMessage() && message != 0) {
-        AddTrayIcon(window);
+        if (trayIcon_) trayIcon_->Add();
         return 0;
       }
       return DefWindowProcA(window, message, wParam, lParam);

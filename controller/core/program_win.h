@@ -19,6 +19,7 @@
 
 class HotButtonPanel;
 class HotInfoBox;
+class TrayIcon;
 
 // Class name, title and single-instance mutex name.
 constexpr char ProgramName[] = QUORLIN_WINDOW_CLASS;
@@ -76,6 +77,7 @@ class Program {
   HBITMAP buttonsBitmap_ = nullptr;
   std::optional<DWORD> tipMadeAt_;  // when hovering last made the tooltip
   THookLibrary hook_;
+  std::unique_ptr<TrayIcon> trayIcon_;  // made with the main window
   std::unique_ptr<HotInfoBox> hotInfo_;
   std::unique_ptr<HotButtonPanel> panel_;
   InputChoices input_;

@@ -6,16 +6,9 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/program_win.h"
+#include "quorlin_wire.h"
 
 namespace {
-std::atomic<TrayStatus> currentStatus{TrayStatus::Main};
-
-// The tooltip shown, kept for the icon's next change and for adding it again when the taskbar
-// comes back. Starts as the program's name.
-std::mutex tipLock;
-std::u16string currentTip = u"Quorlin";
-
 const char* IconName(TrayStatus status) {
   switch (status) {
     case TrayStatus::Play: return "Play";
@@ -26,49 +19,50 @@ const char* IconName(TrayStatus status) {
   return "Main";
 }
 
+}  // namespace
+
 // The structure of the version 5 shell (Windows 2000 on), whose tooltip holds 127 characters;
 // the fields of later versions are not used.
-NOTIFYICONDATAW IconData(HWND window, TrayStatus status) {
+NOTIFYICONDATAW TrayIcon::Data(TrayStatus status) {
   NOTIFYICONDATAW data{};
   data.cbSize = NOTIFYICONDATAW_V2_SIZE;
-  data.hWnd = window;
+  data.hWnd = window_;
   data.uID = 0;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = WM_TRAYICON;
   data.hIcon = LoadIconA(GetModuleHandleA(nullptr), IconName(status));
-  std::lock_guard<std::mutex> hold(tipLock);
-  const size_t length = std::min(currentTip.size(), sizeof data.szTip / sizeof data.szTip[0] - 1);
-  for (size_t i = 0; i < length; ++i) data.szTip[i] = static_cast<wchar_t>(currentTip[i]);
+  std::lock_guard<std::mutex> hold(tipLock_);
+  const size_t length = std::min(tip_.size(), sizeof data.szTip / sizeof data.szTip[0] - 1);
+  for (size_t i = 0; i < length; ++i) data.szTip[i] = static_cast<wchar_t>(tip_[i]);
   return data;
 }
-}  // namespace
 
-bool AddTrayIcon(HWND window) {
-  NOTIFYICONDATAW data = IconData(window, currentStatus.load());
+bool TrayIcon::Add() {
+  NOTIFYICONDATAW data = Data(status_.load());
   return Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
 
-void DeleteTrayIcon(HWND window) {
+void TrayIcon::Delete() {
   NOTIFYICONDATAW data{};
   data.cbSize = NOTIFYICONDATAW_V2_SIZE;
-  data.hWnd = window;
+  data.hWnd = window_;
   data.uID = 0;
   Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
-void SetTrayIconStatus(HWND window, TrayStatus status) {
-  if (currentStatus.exchange(status) == status) return;
-  NOTIFYICONDATAW data = IconData(window, status);
+void TrayIcon::SetStatus(TrayStatus status) {
+  if (status_.exchange(status) == status) return;
+  NOTIFYICONDATAW data = Data(status);
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
-void SetTrayIconTip(HWND window, const std::u16string& tip) {
+void TrayIcon::SetTip(const std::u16string& tip) {
   {
-    std::lock_guard<std::mutex> hold(tipLock);
-    if (currentTip == tip) return;
-    currentTip = tip;
+    std::lock_guard<std::mutex> hold(tipLock_);
+    if (tip_ == tip) return;
+    tip_ = tip;
   }
-  NOTIFYICONDATAW data = IconData(window, currentStatus.load());
+  NOTIFYICONDATAW data = Data(status_.load());
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
