@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "quorlin_wire.h"
+#include "latency_stats_win.h"
 #include "platform/message_loop_win.h"
 #include "platform/window_class_win.h"
 
@@ -59,15 +60,6 @@ bool AwaitCommand() {
   return PumpMessagesUntil([] { return commandArrived; }, 5000);
 }
 
-double Microseconds(LONGLONG ticks) {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  return double(ticks) * 1e6 / double(frequency.QuadPart);
-}
-
 struct Path {
   const char* name;
   HWND target;
@@ -76,11 +68,6 @@ struct Path {
   bool stampedBySender;  // the time starts at the sender's stamp, not at the post
   std::vector<double> samples;
 };
-
-double Percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
-}
 
 // Runs every path in turn, `count` times after the warm-up; false when a command never came.
 bool Measure(const Action& action, std::vector<Path>& paths, int count) {

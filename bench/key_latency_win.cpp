@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "latency_stats_win.h"
 #include "platform/message_loop_win.h"
 #include "platform/window_class_win.h"
 #include "quorlin_wire.h"
@@ -39,21 +40,6 @@ void Key(WORD vk, bool release) {
   in.ki.wVk = vk;
   in.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
   SendInput(1, &in, sizeof in);
-}
-
-double Microseconds(LONGLONG ticks) {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  return double(ticks) * 1e6 / double(frequency.QuadPart);
-}
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, static_cast<size_t>(p * values.size()))];
 }
 
 struct Path {
