@@ -102,20 +102,22 @@ class PlayerViewDouble : public PlayerView {
   }
 };
 
-// The fuzzers' settings: user "u", password "p", logins of one minute, the phone page on.
-inline const SettingsStore& FuzzedRemoteSettings() {
-  static SettingsStore settings("");
+// The fuzzers' settings: user "u", password "p", logins of one minute; the phone page and its
+// API on, or off (then their paths are unknown ones, as before they existed).
+inline const SettingsStore& FuzzedRemoteSettings(bool phonePage) {
+  static SettingsStore on(""), off("");
   static const bool configured = [] {
-    settings.Update([](TSettings& s) {
-      s.RemoteControl.UserName = "u";
-      s.RemoteControl.Password = Base64Encode("p");
-      s.RemoteControl.TimeOut = 1;
-      s.RemoteControl.PhonePage = true;
-    });
+    for (SettingsStore* store : {&on, &off})
+      store->Update([store](TSettings& s) {
+        s.RemoteControl.UserName = "u";
+        s.RemoteControl.Password = Base64Encode("p");
+        s.RemoteControl.TimeOut = 1;
+        s.RemoteControl.PhonePage = store == &on;
+      });
     return true;
   }();
   static_cast<void>(configured);
-  return settings;
+  return phonePage ? on : off;
 }
 
 // The routes' parts over the doubles, wired as the server wires them: a player view, settings

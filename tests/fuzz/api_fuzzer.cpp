@@ -47,7 +47,7 @@ bool CarriesApiHeader(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const SettingsStore& settings = remote_test::FuzzedRemoteSettings();
+  const SettingsStore& settings = remote_test::FuzzedRemoteSettings(/*phonePage=*/true);
   if (size < 2) return 0;
   // The first byte chooses the read size (1..256), the second whether the request carries the
   // cookie of a live session (put in after its first line).

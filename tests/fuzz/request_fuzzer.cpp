@@ -24,7 +24,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const SettingsStore& settings = remote_test::FuzzedRemoteSettings();
+  const SettingsStore& settings = remote_test::FuzzedRemoteSettings(/*phonePage=*/false);
   if (size < 2) return 0;
   // The first byte chooses the read size (1..256), the second whether the client is logged in.
   const size_t step = static_cast<size_t>(data[0]) + 1;
