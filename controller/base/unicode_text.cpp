@@ -17,10 +17,9 @@ void AppendUtf16(std::u16string& text, char32_t point) {
   text += static_cast<char16_t>(0xD800 + (point >> 10));
   text += static_cast<char16_t>(0xDC00 + (point & 0x3FF));
 }
+}  // namespace
 
-// Decodes the sequence at `at`; on success moves `at` past it. On failure `at` moves past the
-// lead byte only, so the caller can go on after it.
-bool NextCodePoint(const std::string& bytes, std::size_t& at, char32_t& point) {
+bool NextUtf8CodePoint(std::string_view bytes, std::size_t& at, char32_t& point) {
   const auto lead = static_cast<uint8_t>(bytes[at]);
   std::size_t length = 0;
   char32_t minimum = 0;
@@ -57,13 +56,30 @@ bool NextCodePoint(const std::string& bytes, std::size_t& at, char32_t& point) {
   at += length;
   return true;
 }
-}  // namespace
+
+void AppendUtf8(std::string& out, char32_t point) {
+  if (point < 0x80) {
+    out += static_cast<char>(point);
+  } else if (point < 0x800) {
+    out += static_cast<char>(0xC0 | (point >> 6));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += static_cast<char>(0xE0 | (point >> 12));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (point >> 18));
+    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
 
 bool DecodeUtf8(const std::string& bytes, std::u16string& text) {
   text.clear();
   for (std::size_t at = 0; at < bytes.size();) {
     char32_t point = 0;
-    if (!NextCodePoint(bytes, at, point)) return false;
+    if (!NextUtf8CodePoint(bytes, at, point)) return false;
     AppendUtf16(text, point);
   }
   return true;
@@ -73,7 +89,7 @@ std::u16string Utf8ToUtf16(const std::string& bytes) {
   std::u16string text;
   for (std::size_t at = 0; at < bytes.size();) {
     char32_t point = 0;
-    AppendUtf16(text, NextCodePoint(bytes, at, point) ? point : kReplacement);
+    AppendUtf16(text, NextUtf8CodePoint(bytes, at, point) ? point : kReplacement);
   }
   return text;
 }
@@ -88,21 +104,7 @@ std::string Utf16ToUtf8(const std::u16string& text) {
     } else if (IsHighSurrogate(point) || IsLowSurrogate(point)) {
       point = kReplacement;
     }
-    if (point < 0x80) {
-      bytes += static_cast<char>(point);
-    } else if (point < 0x800) {
-      bytes += static_cast<char>(0xC0 | (point >> 6));
-      bytes += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-      bytes += static_cast<char>(0xE0 | (point >> 12));
-      bytes += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-      bytes += static_cast<char>(0xF0 | (point >> 18));
-      bytes += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-      bytes += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-      bytes += static_cast<char>(0x80 | (point & 0x3F));
-    }
+    AppendUtf8(bytes, point);
   }
   return bytes;
 }

@@ -3,6 +3,14 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+// Decodes the UTF-8 sequence at `at` into `point` and moves `at` past it. False when it is not
+// well-formed (overlong forms, surrogates and code points beyond U+10FFFF included); `at` then
+// moves past the lead byte only, so that a caller can go on after it.
+bool NextUtf8CodePoint(std::string_view bytes, std::size_t& at, char32_t& point);
+// Appends the UTF-8 bytes of `point` (below U+110000, no surrogate) to `out`.
+void AppendUtf8(std::string& out, char32_t point);
 
 // False when `bytes` is not well-formed UTF-8 (overlong forms, surrogates and code points
 // beyond U+10FFFF included); `text` then holds what was decoded before the fault.

@@ -1,47 +1,20 @@
 #include "remote/ansi_text.h"
 
-namespace {
-
-// Code points of bytes 0x80..0xBF in code page 1251; 0xC0..0xFF are U+0410..U+044F in order.
-constexpr unsigned short kHigh[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-
-}  // namespace
-
-void AppendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
+#include "base/single_byte_code_pages.h"
+#include "base/unicode_text.h"
 
 std::string Cp1251ToUtf8(const std::string& text) {
+  static const char16_t* const high = SingleByteHighHalf(1251);
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
     const unsigned byte = static_cast<unsigned char>(c);
-    if (byte < 0x80)
+    if (byte < 0x80) {
       out += c;
-    else if (byte < 0xC0)
-      AppendUtf8(out, kHigh[byte - 0x80]);
-    else
-      AppendUtf8(out, 0x0410 + (byte - 0xC0));
+    } else {
+      const char16_t point = high[byte - 0x80];
+      AppendUtf8(out, point ? point : 0xFFFD);
+    }
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // The player's texts are ANSI bytes in the code page of the computer it runs on; the JSON API
-// gives UTF-8. The program converts with the system's ANSI code page (ansi_text_win.cpp); the
-// table here is code page 1251, the one the specified pages declare, for the builds and tests
-// that have no system code page to ask.
+// gives UTF-8. The program converts with the system's ANSI code page (`Utf8FromAnsi`,
+// platform/code_page.h); code page 1251, the one the specified pages declare, serves the tests
+// and fuzzers, which must not depend on the system they run on.
 #pragma once
 #include <functional>
 #include <string>
@@ -11,5 +11,3 @@ using AnsiToUtf8 = std::function<std::string(const std::string&)>;
 
 // Code page 1251 to UTF-8; its one undefined byte (0x98) becomes U+FFFD.
 std::string Cp1251ToUtf8(const std::string& text);
-// Appends the UTF-8 bytes of `code` (below 0x110000) to `out`.
-void AppendUtf8(std::string& out, unsigned code);

@@ -20,7 +20,8 @@
 #include "remote/player_view.h"
 #include "remote/remote_ctrl.h"
 #include "remote/session_table.h"
-#include "remote/system_text_win.h"
+#include "platform/code_page.h"
+#include "remote/random_bytes_win.h"
 #include "settings/settings.h"
 
 // Dotted IPv4 text of the socket's local address; empty when getsockname fails.
@@ -300,7 +301,7 @@ void SocketServer::Serve(const ClientPtr& client) {
   try {
     const Connection connection{::LocalAddressText(client->socket), client->peer};
     RemoteContext context{player_, settings_, logins_,  sessions_, [this] { return Now(); },
-                          HostName, port_,     commands_, SystemAnsiToUtf8};
+                          HostName, port_,     commands_, Utf8FromAnsi};
     // A command may open a message box whose message loop serves other connections (and this
     // server's other notifications) before it returns.
     response = HandleRequest(client->request.Text(), connection, context);

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "remote/system_text_win.h"
+#include "platform/code_page.h"
+#include "remote/random_bytes_win.h"
 
 namespace {
 
@@ -20,15 +21,15 @@ TEST(SystemTextWin, RandomBytesComeAndDifferFromDrawToDraw) {
 }
 
 TEST(SystemTextWin, AnsiTextBecomesUtf8ByTheSystemCodePage) {
-  EXPECT_EQ("", SystemAnsiToUtf8(""));
-  EXPECT_EQ("Plain ASCII 09 ~", SystemAnsiToUtf8("Plain ASCII 09 ~"));
+  EXPECT_EQ("", Utf8FromAnsi(""));
+  EXPECT_EQ("Plain ASCII 09 ~", Utf8FromAnsi("Plain ASCII 09 ~"));
   // The euro sign sits at 0x88 in code page 1251 and at 0x80 in 1252.
   switch (GetACP()) {
     case 1251:
-      EXPECT_EQ("\xD0\x91\xD0\xB5\xD1\x82\xD0\xB0 \xE2\x82\xAC", SystemAnsiToUtf8("\xC1\xE5\xF2\xE0 \x88"));
+      EXPECT_EQ("\xD0\x91\xD0\xB5\xD1\x82\xD0\xB0 \xE2\x82\xAC", Utf8FromAnsi("\xC1\xE5\xF2\xE0 \x88"));
       break;
     case 1252:
-      EXPECT_EQ("\xC3\x81\xC3\xA5\xC3\xB2\xC3\xA0 \xE2\x82\xAC", SystemAnsiToUtf8("\xC1\xE5\xF2\xE0 \x80"));
+      EXPECT_EQ("\xC3\x81\xC3\xA5\xC3\xB2\xC3\xA0 \xE2\x82\xAC", Utf8FromAnsi("\xC1\xE5\xF2\xE0 \x80"));
       break;
     default:
       GTEST_SKIP() << "no table for code page " << GetACP();
