@@ -25,6 +25,8 @@ bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, PlayerLi
   }
 
   const int32_t status = static_cast<int32_t>(player.GetStatus());
+  track_.reset();
+  if (status == PlayerNotRunning) track_ = TipTrack{};
   // With the setting off the icon is the program's own; it is set once, not at every pass.
   const int32_t shownStatus = settings.ShowWinampStatus ? status : PlayerNotRunning;
   if (shownStatus != lastStatus_) {
@@ -40,6 +42,7 @@ bool StatusWatcher::Poll(const TSettings& settings, uint32_t loadCount, PlayerLi
     // Without a player, or with an empty playlist, the title stays empty.
     std::string title, fileName, info;
     player.ReadTrackInfo(title, fileName, info);
+    if (status != PlayerNotRunning) track_ = TipTrack{true, pos, title};
     // Both must change: the same title at another position is shown, a title that changes at
     // the same position (a stream) is not.
     if (title != shown_.LastShownTitle && pos != shown_.LastShownPos) {

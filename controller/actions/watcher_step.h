@@ -2,8 +2,11 @@
 // ("Show Winamp Status") and shows the title of a newly started track ("Show Info on Play").
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "actions/tray_tip.h"
 
 #include "platform/desktop.h"
 #include "player/player_link.h"
@@ -32,6 +35,9 @@ class StatusWatcher {
 
   int32_t LastStatus() const { return lastStatus_; }
   const ShownTitle& Shown() const { return shown_; }
+  // What the last pass read of the player, for the tooltip: empty when it did not read the
+  // track (a player runs and info-on-play is off), so that the tooltip must ask.
+  const std::optional<TipTrack>& Track() const { return track_; }
 
  private:
   // The status whose icon is on the tray. A new watcher assumes the program's own icon; a
@@ -40,4 +46,5 @@ class StatusWatcher {
   int32_t lastStatus_ = PlayerNotRunning;
   uint32_t loads_;
   ShownTitle shown_;
+  std::optional<TipTrack> track_;
 };

@@ -113,7 +113,7 @@ void Workers::WatcherBody(uint32_t loadCount, const StopSignal& stop) {
   WatcherDesktop desktop(actions_.desktop, lock_, stop);
   PollUntilStopped(stop, WorkerPollMs, [&] {
     bool again = status.Poll(*actions_.settings.Current(), actions_.settings.LoadCount(), actions_.player, desktop);
-    if (again) desktop.SetTrayTip(TrayTip());
+    if (again) desktop.SetTrayTip(status.Track() ? TrayTipFor(*status.Track()) : TrayTip());
     if (status.Shown().LastShownPos != shown.LastShownPos || status.Shown().LastShownTitle != shown.LastShownTitle) {
       shown = status.Shown();
       std::lock_guard<std::mutex> hold(lock_);
@@ -143,6 +143,10 @@ std::u16string Workers::TrayTip() {
     track.position = player.GetListPos();
     track.title = player.GetPlaylistTitle(track.position);
   }
+  return TrayTipFor(track);
+}
+
+std::u16string Workers::TrayTipFor(const TipTrack& track) {
   return TrayTipText(track, Armed(), *actions_.settings.Lang(), SystemAnsiCodePage());
 }
 

@@ -60,6 +60,8 @@ class Workers {
   ArmedTimers Armed();
   // The tooltip for this moment: it asks the player for its position and title.
   std::u16string TrayTip();
+  // The tooltip for a track already read (a watcher's pass), with the timers armed now.
+  std::u16string TrayTipFor(const TipTrack& track);
 
  private:
   using Worker = std::shared_ptr<WorkerThread>;

@@ -157,4 +157,27 @@ TEST_F(WatcherTest, TheFirstEntryAtStartIsNotShownTheNextOneIsOnceAndNoPlayerSho
   EXPECT_EQ(0, watcher.Shown().LastShownPos);
 }
 
+// A pass hands on what it read for the tooltip, so that the tooltip need not ask again: the
+// track with info-on-play, "no player" always, nothing when it read only the status.
+TEST_F(WatcherTest, APassHandsOnTheTrackItReadForTheTooltip) {
+  Title(4, "Artist - Song");
+  pos = 4;
+  status = 1;
+  StatusWatcher watcher(0, {});
+  Poll(watcher);
+  ASSERT_TRUE(watcher.Track());
+  EXPECT_TRUE(watcher.Track()->playerRunning);
+  EXPECT_EQ(4, watcher.Track()->position);
+  EXPECT_EQ("Artist - Song", watcher.Track()->title);
+
+  Set([](TSettings& s) { s.ShowInfoOnPlay = false; });
+  Poll(watcher);
+  EXPECT_FALSE(watcher.Track());
+
+  NoPlayer();
+  Poll(watcher);
+  ASSERT_TRUE(watcher.Track());
+  EXPECT_FALSE(watcher.Track()->playerRunning);
+}
+
 }  // namespace
