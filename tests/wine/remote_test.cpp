@@ -395,6 +395,10 @@ TEST_F(RemoteTest, HugePagesWaitForTheBudgetAndAClientThatStopsReadingIsCutOff) 
   const DWORD asked = GetTickCount();
   EXPECT_TRUE(wt::WaitFor(wholePage, 40000)) << "the budget never came back";
   std::printf("[ remote ] a whole page again after %lu ms\n", GetTickCount() - asked);
+  // The budget may come back before the cut: the system's socket buffers take megabytes of the
+  // stalled pages meanwhile. Reading would make a stalled client a reading one, so the cut (15 s
+  // after a response last moved) is waited for first, without reading.
+  Sleep(17000);
   // The clients that never read were cut off: they get what the sockets held, not the page.
   for (auto& c : stalled) {
     const std::string part = c.ReadToClose();
