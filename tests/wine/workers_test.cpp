@@ -195,6 +195,11 @@ bool TooltipBecomes(const std::wstring& expected, DWORD milliseconds) {
   return shown;
 }
 
+// In Wine a tooltip about to show can be dropped when the tip changes under the pointer (seen on
+// the first look after a change); the new text then shows on the pointer's next visit, and each
+// visit takes a few seconds. A look at the tooltip therefore gets a few visits.
+constexpr DWORD kHovers = 20000;
+
 // The Russian texts on this Western system: the timer's line is the language file's.
 TEST_F(QuorlinWorkersTest, TheTooltipFollowsTheTrackAndAnArmedCountdownInTheLanguagesTexts) {
   ASSERT_TRUE(CreateDirectoryA((folder.Path() + "Lang").c_str(), nullptr));
@@ -205,31 +210,27 @@ TEST_F(QuorlinWorkersTest, TheTooltipFollowsTheTrackAndAnArmedCountdownInTheLang
                                            "#EXTINF:200,Second Entry\r\nC:\\Music\\2.mp3\r\n"));
   HWND main = StartQuorlin();
   ASSERT_NE(nullptr, main);
-  EXPECT_TRUE(TooltipBecomes(L"Quorlin", kFollow)) << "no player";
+  EXPECT_TRUE(TooltipBecomes(L"Quorlin", kHovers)) << "no player";
 
   HWND playerWindow = StartPlayer("/playlist:" + folder.Path() + "list.m3u");
   ASSERT_NE(nullptr, playerWindow);
   SendMessageA(playerWindow, WM_COMMAND, 40045, 0);
-  EXPECT_TRUE(TooltipBecomes(L"1. First Entry", kFollow));
+  EXPECT_TRUE(TooltipBecomes(L"1. First Entry", kHovers));
   SendMessageA(playerWindow, WM_COMMAND, 40048, 0);
-  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kFollow));
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kHovers));
 
   // "Следующий трек через 5 мин": Next Track (timer action 5) in 5 minutes.
   PostMessageA(main, WM_COMMAND, 104, 0);
   EXPECT_TRUE(TooltipBecomes(L"2. Second Entry\n\x0421\x043B\x0435\x0434\x0443\x044E\x0449\x0438\x0439 "
                              L"\x0442\x0440\x0435\x043A \x0447\x0435\x0440\x0435\x0437 5 \x043C\x0438\x043D",
-                             kFollow));
+                             kHovers));
   wt::Shot("tooltip");
   PostMessageA(main, WM_COMMAND, 104, 0);
-  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kFollow));
+  EXPECT_TRUE(TooltipBecomes(L"2. Second Entry", kHovers));
 }
 
-// Without the watcher, the pointer resting on the icon brings the tooltip up to date. In Wine a
-// tooltip about to show can be dropped when the tip changes under the pointer (seen on the
-// first look after a change); the new text then shows on the pointer's next visit, and each
-// visit takes a few seconds.
+// Without the watcher, the pointer resting on the icon brings the tooltip up to date.
 TEST_F(QuorlinWorkersTest, WithoutTheWatcherHoveringBringsTheTooltipUpToDate) {
-  constexpr DWORD kHovers = 20000;
   ASSERT_TRUE(folder.WriteFile("Quorlin.ini", "[Main]\r\nLang=\r\n[Hot Info]\r\nShowWinampStatus=False\r\n"
                                               "ShowInfoOnPlay=False\r\n"));
   ASSERT_TRUE(folder.WriteFile("list.m3u", "#EXTM3U\r\n#EXTINF:200,First Entry\r\nC:\\Music\\1.mp3\r\n"
