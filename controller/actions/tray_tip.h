@@ -29,10 +29,6 @@ struct ArmedTimers {
 // The whole minutes, rounded up, left of a countdown of `minutes` after `elapsedMs`; never below 0.
 int32_t MinutesLeft(int32_t minutes, uint64_t elapsedMs);
 
-// The menu text of what Timer.Action `action` runs: 1..19 the actions, 20 the macro file,
-// any other number Stop Track.
-const std::string& TimerActionText(const TLangMenu& menu, int32_t action);
-
 // First line: "<position + 1>. <title>", or "Quorlin" without a player or title. Then one line
 // per armed timer from the language's TipAfterTime and TipInTime. The title is cut so that the
 // whole fits kTrayTipLimit without parting a character; `titleCodePage` is the title's code

@@ -33,6 +33,16 @@ const TextKey<TLangMenu> kMenuKeys[] = {
     QL_KEY(TLangMenu, M_HFP), QL_KEY(TLangMenu, M_Panel),
 };
 
+std::string TLangMenu::*const kActionTexts[] = {
+    &TLangMenu::M_Action1,  &TLangMenu::M_Action2,  &TLangMenu::M_Action3,  &TLangMenu::M_Action4,
+    &TLangMenu::M_Action5,  &TLangMenu::M_Action6,  &TLangMenu::M_Action7,  &TLangMenu::M_Action8,
+    &TLangMenu::M_Action9,  &TLangMenu::M_Action10, &TLangMenu::M_Action11, &TLangMenu::M_Action12,
+    &TLangMenu::M_Action13, &TLangMenu::M_Action14, &TLangMenu::M_Action15, &TLangMenu::M_Action16,
+    &TLangMenu::M_Action17, &TLangMenu::M_Action18, &TLangMenu::M_Action19, &TLangMenu::M_Action20,
+};
+constexpr int32_t kMacroTimerAction = 20;
+constexpr int32_t kStopTrackTimerAction = 4;
+
 const TextKey<TLangHotKey> kHotKeyKeys[] = {
     QL_KEY(TLangHotKey, Caption), QL_KEY(TLangHotKey, GBText), QL_KEY(TLangHotKey, HotKey1),
     QL_KEY(TLangHotKey, HotKey2), QL_KEY(TLangHotKey, HotKey3), QL_KEY(TLangHotKey, HotKey4),
@@ -113,6 +123,13 @@ void VisitSection(const char* section, const TextKey<Record> (&keys)[N], Record&
   for (const TextKey<Record>& k : keys) visit(section, k.key, record.*k.field);
 }
 }  // namespace
+
+const std::string& MenuActionText(const TLangMenu& menu, int n) { return menu.*kActionTexts[n - 1]; }
+
+const std::string& TimerActionText(const TLangMenu& menu, int32_t action) {
+  if (action < 1 || action > kMacroTimerAction) action = kStopTrackTimerAction;
+  return MenuActionText(menu, action % kMacroTimerAction + 1);
+}
 
 void ForEachLangText(TLang& lang, const LangTextVisitor& visit) {
   VisitSection("Menu", kMenuKeys, lang.Menu, visit);

@@ -19,6 +19,12 @@ TLang ReadLanguageFile(const std::string& path, uint32_t systemCodePage);
 // The same with the system's ANSI code page.
 TLang ReadLanguageFile(const std::string& path);
 
+// M_Action1 (the macro file) to M_Action20 by their number `n`, 1..20.
+const std::string& MenuActionText(const TLangMenu& menu, int n);
+// The menu text of what Timer.Action `action` runs: 1..19 the actions (M_Action2..M_Action20),
+// 20 the macro file (M_Action1), any other number Stop Track.
+const std::string& TimerActionText(const TLangMenu& menu, int32_t action);
+
 // The name a language file gives itself ([Info] Name, in UTF-8 as its texts); empty when it
 // has none or it cannot be read.
 std::string LanguageFileName(const std::string& path, uint32_t systemCodePage);

@@ -7,6 +7,7 @@
 #include "resources/resource_ids.h"
 #include "base/text.h"
 #include "settings/input_choices.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -188,9 +189,9 @@ std::vector<std::pair<std::string, std::string>> SettingsLabelTexts(const TLangS
 }
 
 std::vector<std::string> TimerActionEntries(const TLangMenu& m) {
-  return {m.M_Action2,  m.M_Action3,  m.M_Action4,  m.M_Action5,  m.M_Action6,  m.M_Action7,  m.M_Action8,
-          m.M_Action9,  m.M_Action10, m.M_Action11, m.M_Action12, m.M_Action13, m.M_Action14, m.M_Action15,
-          m.M_Action16, m.M_Action17, m.M_Action18, m.M_Action19, m.M_Action20, m.M_Action1};
+  std::vector<std::string> entries;
+  for (int32_t action = 1; action <= 20; ++action) entries.push_back(TimerActionText(m, action));
+  return entries;
 }
 
 void ApplyFontDefaults(TSettings& s) {

@@ -1,17 +1,7 @@
 #include "ui/tray_menu.h"
 
 #include "resources/resource_ids.h"
-
-namespace {
-// M_Action1 (201, the macro file) to M_Action20 (220).
-std::string TLangMenu::*const kActionTexts[] = {
-    &TLangMenu::M_Action1,  &TLangMenu::M_Action2,  &TLangMenu::M_Action3,  &TLangMenu::M_Action4,
-    &TLangMenu::M_Action5,  &TLangMenu::M_Action6,  &TLangMenu::M_Action7,  &TLangMenu::M_Action8,
-    &TLangMenu::M_Action9,  &TLangMenu::M_Action10, &TLangMenu::M_Action11, &TLangMenu::M_Action12,
-    &TLangMenu::M_Action13, &TLangMenu::M_Action14, &TLangMenu::M_Action15, &TLangMenu::M_Action16,
-    &TLangMenu::M_Action17, &TLangMenu::M_Action18, &TLangMenu::M_Action19, &TLangMenu::M_Action20,
-};
-}  // namespace
+#include "settings/language.h"
 
 TraySubmenu SubmenuByResourceText(const std::string& text) {
   if (text == "Settings") return TraySubmenu::Settings;
@@ -43,7 +33,7 @@ std::optional<std::string> MenuCommandText(const TLangMenu& menu, uint32_t id) {
     case IDM_ACTION_IN_TIME: return menu.M_ActionIT;
     case IDM_ACTION_AFTER_TIME: return menu.M_ActionAT;
   }
-  if (id >= IDM_TIMER_MACROS && id <= IDM_TIMER_ACTION_LAST) return menu.*kActionTexts[id - IDM_TIMER_MACROS];
+  if (id >= IDM_TIMER_MACROS && id <= IDM_TIMER_ACTION_LAST) return MenuActionText(menu, static_cast<int>(id - IDM_TIMER_MACROS) + 1);
   return std::nullopt;
 }
 
