@@ -4,14 +4,18 @@
 
 #include "base/path_part.h"
 
-namespace {
-int HexDigit(char c) {
+int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
 
 int32_t TextToIntLoose(const std::string& text, bool* whole) {
   size_t i = 0;
@@ -34,7 +38,7 @@ int32_t TextToIntLoose(const std::string& text, bool* whole) {
   size_t digits = 0;
   bool overflow = false;
   for (; i < n; ++i) {
-    int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+    int d = hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
     if (d < 0) break;
     ++digits;
     if (!overflow) {

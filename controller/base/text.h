@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Reads the number at the start of `text`: leading blanks, an optional sign, then decimal digits,
 // or hexadecimal digits after "$", "x" or "0x" (either case; up to 8 digits, read as the 32-bit
@@ -13,6 +14,10 @@
 int32_t TextToIntLoose(const std::string& text, bool* whole = nullptr);
 
 std::string IntToText(int32_t value);
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int HexDigitValue(char c);
+// `text` without the blanks and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
 // The text up to and including its last backslash; empty when it has none.
 std::string FolderOfPath(const std::string& path);
 

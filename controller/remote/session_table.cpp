@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "remote/http_headers.h"
 
 namespace {
@@ -11,12 +12,6 @@ bool Within(uint32_t now, uint32_t since, uint32_t span) { return now - since < 
 uint32_t SpanOf(int32_t minutes) {
   uint64_t ms = minutes > 0 ? static_cast<uint64_t>(minutes) * 60000u : 0;
   return static_cast<uint32_t>(std::min<uint64_t>(ms, SessionTable::kMaxSessionMs));
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace
@@ -84,9 +79,9 @@ std::string SessionCookieOf(std::string_view request) {
     std::string_view rest = header.value;
     while (!rest.empty()) {
       std::size_t semicolon = rest.find(';');
-      std::string_view pair = Trim(rest.substr(0, semicolon));
+      std::string_view pair = TrimBlanks(rest.substr(0, semicolon));
       if (pair.size() > name.size() && pair.compare(0, name.size(), name) == 0 && pair[name.size()] == '=')
-        return std::string(Trim(pair.substr(name.size() + 1)));
+        return std::string(TrimBlanks(pair.substr(name.size() + 1)));
       rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
     }
   }

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr size_t kMaxValue = 2047;
-const char kBlanks[] = " \t";
 const char kLineEnd[] = "\r\n";
 
 // Reads and writes of every store in the process go one at a time, so that a read never sees
@@ -18,13 +17,6 @@ const char kLineEnd[] = "\r\n";
 std::mutex& FileLock() {
   static std::mutex lock;
   return lock;
-}
-
-std::string Trim(const std::string& text) {
-  size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
 }
 
 bool SameName(const std::string& a, const std::string& b) { return LowerCaseText(a) == LowerCaseText(b); }
@@ -59,27 +51,27 @@ std::string JoinLines(const std::vector<Line>& lines) {
 
 // "[name]" gives true and the name; anything else (a key, a comment, junk) false.
 bool SectionName(const Line& line, std::string& name) {
-  std::string text = Trim(line.text);
+  std::string text(TrimBlanks(line.text));
   if (text.empty() || text[0] != '[') return false;
   size_t close = text.find(']');
   if (close == std::string::npos) return false;
-  name = Trim(text.substr(1, close - 1));
+  name = TrimBlanks(std::string_view(text).substr(1, close - 1));
   return true;
 }
 
 // "key=value" gives true with the trimmed key and the raw value; comments and junk false.
 bool KeyLine(const Line& line, std::string& key, std::string& value) {
-  std::string text = Trim(line.text);
+  std::string text(TrimBlanks(line.text));
   if (text.empty() || text[0] == ';' || text[0] == '[') return false;
   size_t eq = text.find('=');
   if (eq == std::string::npos) return false;
-  key = Trim(text.substr(0, eq));
+  key = TrimBlanks(std::string_view(text).substr(0, eq));
   value = text.substr(eq + 1);
   return !key.empty();
 }
 
 std::string CleanValue(const std::string& raw) {
-  std::string value = Trim(raw);
+  std::string value(TrimBlanks(raw));
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
     value = value.substr(1, value.size() - 2);
   if (value.size() > kMaxValue) value.resize(kMaxValue);
@@ -152,7 +144,7 @@ class PortableIniBackend : public IniBackend {
       } else {
         // After the section's last line that is not blank, so blank separators stay before the next one.
         size_t insert = span.end;
-        while (insert > span.header + 1 && Trim(lines[insert - 1].text).empty()) --insert;
+        while (insert > span.header + 1 && TrimBlanks(lines[insert - 1].text).empty()) --insert;
         if (lines[insert - 1].end.empty()) lines[insert - 1].end = kLineEnd;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert), entry);
       }
