@@ -67,6 +67,8 @@ void RunLine(std::string line, ActionContext& context, const StopSignal* stop) {
 
 }  // namespace
 
+std::string MacroFilePath(const SettingsStore& settings) { return settings.ProgramFolder() + "Macros.txt"; }
+
 // A run going on on this thread, counted from its start to its end (or its earlier End).
 class MacroRunner::RunScope {
  public:
@@ -97,7 +99,7 @@ bool MacroRunner::RunningHere() {
 
 void MacroRunner::RunHere(ActionContext& context, const StopSignal* stop) {
   RunScope run(*this);
-  InputFile file(context.settings.ProgramFolder() + "Macros.txt");
+  InputFile file(MacroFilePath(context.settings));
   if (file.OpenResult() != FileReadResult::Ok) {
     run.End();
     LangSnapshot lang = context.settings.Lang();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "actions/action_context.h"
@@ -11,6 +12,9 @@
 class StopSignal;
 class ThreadOwner;
 class WorkerThread;
+
+// The macro file: "Macros.txt" in the program folder.
+std::string MacroFilePath(const SettingsStore& settings);
 
 class MacroRunner {
  public:

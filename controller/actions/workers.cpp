@@ -70,22 +70,17 @@ void AutoSaveBody(ActionContext& actions, const StopSignal& stop) {
                    [&] { return saver.Poll(*actions.settings.Current(), actions.player, actions.desktop); });
 }
 
-struct TimerParameters {
-  int32_t minutes;
-  std::string timeText;
-};
-
 // Arming reads the timer's values from the settings file as it is now, not from memory. A file
 // that has gone missing gives the defaults: arming never writes the file (it is made again by
 // the next load or save).
-TimerParameters ReadArmingParameters(SettingsStore& settings, bool clock) {
+TimerValues ReadArmingParameters(SettingsStore& settings, bool clock) {
   std::unique_ptr<IniBackend> file = MakeIniBackend(IniBackendKind::Platform, settings.FilePath());
   auto integer = [&](const char* key, int32_t def) {
     bool whole = false;
     int32_t value = TextToIntLoose(file->Read("Timer", key, ""), &whole);
     return whole ? value : def;
   };
-  TimerParameters read{};
+  TimerValues read;
   if (clock)
     read.timeText = file->Read("Timer", "TimeToAction", "00:00");
   else
@@ -202,10 +197,7 @@ void Workers::ToggleTimer(bool clock) {
     DisarmTimer(clock);
     return;
   }
-  StartTimer(clock, [&settings, clock] {
-    TimerParameters read = ReadArmingParameters(settings, clock);
-    return TimerValues{read.minutes, read.timeText};
-  });
+  StartTimer(clock, [&settings, clock] { return ReadArmingParameters(settings, clock); });
 }
 
 bool Workers::ArmCountdownTimer(int32_t minutes, int32_t action) {

@@ -13,6 +13,13 @@
 #include "actions/watcher_step.h"
 
 class StopSignal;
+
+// What a timer is armed with: the countdown's minutes, or the clock timer's "HH:MM".
+struct TimerValues {
+  int32_t minutes = 0;
+  std::string timeText;
+};
+
 class ThreadOwner;
 class WorkerThread;
 
@@ -66,10 +73,6 @@ class Workers {
  private:
   using Worker = std::shared_ptr<WorkerThread>;
 
-  struct TimerValues {
-    int32_t minutes;
-    std::string timeText;
-  };
   void ToggleTimer(bool clock);
   // Sets the armed flag and, unless its thread still runs, starts it with the values
   // `valuesNow` gives at that moment; false when the thread could not start.

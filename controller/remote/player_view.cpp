@@ -1,6 +1,7 @@
 #include "remote/player_view.h"
 
 #include "actions/actions.h"
+#include "actions/macros.h"
 #include "actions/workers.h"
 #include "platform/desktop.h"
 #include "player/player_link.h"
@@ -64,7 +65,7 @@ bool LinkPlayerView::StepSeek(bool forward) {
          LinkOutcome::NotRunning;
 }
 
-bool LinkPlayerView::MacroFileFound() { return IsReadableFile(actions_.settings.ProgramFolder() + "Macros.txt"); }
+bool LinkPlayerView::MacroFileFound() { return IsReadableFile(MacroFilePath(actions_.settings)); }
 
 TimerState LinkPlayerView::Timers() {
   SettingsSnapshot settings = actions_.settings.Current();

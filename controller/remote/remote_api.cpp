@@ -132,10 +132,10 @@ std::string PhoneRequest::State() {
 std::string PhoneRequest::Playlist() {
   int64_t offset = 0, count = kApiPlaylistDefaultCount;
   bool given = false;
-  FormField(query_, "offset", &given);
-  if (given && !ReadField(query_, "offset", 0, kPlaylistEntryLimit, offset)) return BadRequest("offset: 0 or more.");
-  FormField(query_, "count", &given);
-  if (given && !ReadField(query_, "count", 1, kApiPlaylistMaxCount, count))
+  const std::string offsetText = FormField(query_, "offset", &given);
+  if (given && !ReadNumber(offsetText, 0, kPlaylistEntryLimit, offset)) return BadRequest("offset: 0 or more.");
+  const std::string countText = FormField(query_, "count", &given);
+  if (given && !ReadNumber(countText, 1, kApiPlaylistMaxCount, count))
     return BadRequest("count: 1 to " + std::to_string(kApiPlaylistMaxCount) + ".");
   const PlaylistSnapshot playlist = TakePlaylist(context_.player);
   if (!playlist.readable) return JsonError(409, "no_playlist", "The player's playlist file cannot be read.");
@@ -173,11 +173,11 @@ std::string PhoneRequest::Seek() {
   const std::string_view body = RequestBody(text_);
   int64_t by = 0, to = 0;
   bool byGiven = false, toGiven = false;
-  FormField(body, "by", &byGiven);
-  FormField(body, "to", &toGiven);
+  const std::string byText = FormField(body, "by", &byGiven);
+  const std::string toText = FormField(body, "to", &toGiven);
   if (byGiven == toGiven) return BadRequest("Give either by (seconds, either sign) or to (seconds).");
-  if (byGiven && !ReadField(body, "by", -86400, 86400, by)) return BadRequest("by: seconds, either sign.");
-  if (toGiven && !ReadField(body, "to", 0, 86400, to)) return BadRequest("to: seconds from the start.");
+  if (byGiven && !ReadNumber(byText, -86400, 86400, by)) return BadRequest("by: seconds, either sign.");
+  if (toGiven && !ReadNumber(toText, 0, 86400, to)) return BadRequest("to: seconds from the start.");
   if (!PlayerRuns()) return NotRunning();
   if (toGiven) {
     const int32_t played = context_.player.PlayedMs();
@@ -257,12 +257,12 @@ bool IsPhonePath(const std::string& path) {
 
 Response HandlePhoneRequest(const std::string& text, const std::string& path, const Connection& connection,
                             RemoteContext& context, const TRemoteSettings& settings) {
-  const bool post = RequestMethod(text) == "POST";
+  const std::string_view method = RequestMethod(text);
   const ThisComputer here{connection.local, context.hostName(), settings.AllowedHosts};
-  std::string response = MayServeRequest(text, post, here)
+  std::string response = MayServeRequest(text, method == "POST", here)
                              ? PhoneRequest(text, path, connection, context, settings).Answer()
                              : JsonError(403, "forbidden", "This request comes from, or goes to, another site.");
   // A HEAD request gets the header alone, with the length of the body it would get.
-  if (RequestMethod(text) == "HEAD") response.resize(response.find("\r\n\r\n") + 4);
+  if (method == "HEAD") response.resize(response.find("\r\n\r\n") + 4);
   return {response};
 }

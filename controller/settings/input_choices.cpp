@@ -14,8 +14,9 @@ std::string Folded(const std::string& text) {
 // Finds `text` among the spellings of `values`; false when it is none of them.
 template <typename Value, size_t N>
 bool Match(const std::string& text, const Value (&values)[N], Value& found) {
+  const std::string wanted = Folded(text);
   for (Value v : values)
-    if (Folded(text) == Folded(SettingText(v))) {
+    if (wanted == Folded(SettingText(v))) {
       found = v;
       return true;
     }
